@@ -1,0 +1,48 @@
+// The machine as the suite's programs see it: the screen grid and keyboard, files by DOS
+// path, the printer, starting another program, and the date. One interface, two
+// implementations: the terminal host (ncursesw, POSIX files, exec) and the scripted host for
+// tests. Code above this never knows which it has.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/files.h"
+#include "host/keys.h"
+#include "host/printer.h"
+#include "host/screen.h"
+#include "host/status.h"
+
+namespace vrd {
+
+struct CalendarDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  virtual Screen& screen() = 0;
+  // Shows the grid and blocks until a key arrives (no processor time is used while waiting).
+  virtual Key ReadKey() = 0;
+  // Shows the grid now if it has changed and it was last shown more than about 1/20 s ago;
+  // for long runs that update the screen without waiting for keys.
+  virtual void PresentSoon() = 0;
+
+  virtual FileSystem& files() = 0;
+
+  // Opens the printer target. Opening itself never fails: a target that cannot be reached
+  // refuses the first Send.
+  virtual std::unique_ptr<PrinterPort> OpenPrinter() = 0;
+
+  // Replaces this program with the program at dosProgramPath (no extension). Returns only when
+  // that cannot be done, with a status whose message names the program and the host path.
+  virtual Status Exec(const std::string& dosProgramPath) = 0;
+
+  virtual CalendarDate Today() = 0;
+};
+
+}  // namespace vrd

@@ -1,0 +1,160 @@
+#include "host/posix_files.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vrd {
+
+Status ErrnoStatus(const std::string& what, const std::string& path, int error) {
+  const std::string m = what + " " + path + ": " + std::strerror(error);
+  switch (error) {
+    case ENOENT: case ENOTDIR: return Status::NotFound(m);
+    case ENOSPC: case EDQUOT: return Status::NoSpace(m);
+    case EACCES: case EPERM: case EROFS: return Status::NotPermitted(m);
+    default: return Status::IoError(m);
+  }
+}
+
+namespace {
+
+// Holds off hang-up and termination while a write is under way, so that the handler, which
+// restores the terminal and ends the program, never runs in the middle of a record.
+class SignalHold final {
+ public:
+  SignalHold() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalHold() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+class PosixFile final : public File {
+ public:
+  PosixFile(int fd, std::string path, bool readOnly) : fd_(fd), path_(std::move(path)), readOnly_(readOnly) {}
+  ~PosixFile() override { close(fd_); }
+  PosixFile(const PosixFile&) = delete;
+  PosixFile& operator=(const PosixFile&) = delete;
+
+  Status Size(uint64_t* bytes) override {
+    struct stat st;
+    if (fstat(fd_, &st) != 0) return ErrnoStatus("cannot measure", path_, errno);
+    *bytes = uint64_t(st.st_size);
+    return Status::Ok();
+  }
+
+  Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) override {
+    *got = 0;
+    auto* p = static_cast<char*>(buffer);
+    while (*got < n) {
+      const ssize_t r = pread(fd_, p + *got, n - *got, off_t(offset + *got));
+      if (r < 0 && errno == EINTR) continue;
+      if (r < 0) return ErrnoStatus("cannot read", path_, errno);
+      if (r == 0) break;
+      *got += size_t(r);
+    }
+    return Status::Ok();
+  }
+
+  Status WriteAt(uint64_t offset, const void* data, size_t n) override {
+    if (readOnly_) return Status::NotPermitted("cannot write " + path_ + ": the file may only be read");
+    SignalHold hold;
+    size_t done = 0;
+    const auto* p = static_cast<const char*>(data);
+    while (done < n) {
+      const ssize_t w = pwrite(fd_, p + done, n - done, off_t(offset + done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return ErrnoStatus("cannot write", path_, errno);
+      done += size_t(w);
+    }
+    return Status::Ok();
+  }
+
+  Status Append(const void* data, size_t n) override {
+    uint64_t size = 0;
+    Status s = Size(&size);
+    return s.ok() ? WriteAt(size, data, n) : s;
+  }
+
+  Status Truncate(uint64_t length) override {
+    if (readOnly_) return Status::NotPermitted("cannot cut " + path_ + ": the file may only be read");
+    if (ftruncate(fd_, off_t(length)) != 0) return ErrnoStatus("cannot cut", path_, errno);
+    return Status::Ok();
+  }
+
+  Status Sync() override {
+    if (fsync(fd_) != 0 && errno != EINVAL) return ErrnoStatus("cannot flush", path_, errno);
+    return Status::Ok();
+  }
+
+ private:
+  const int fd_;
+  const std::string path_;
+  const bool readOnly_;
+};
+
+}  // namespace
+
+Status PosixFileSystem::Resolve(const std::string& dosPath, std::string* hostPath) {
+  return ResolveDosPath(drives_, dosPath, hostPath);
+}
+
+Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) {
+  std::string path;
+  Status s = Resolve(dosPath, &path);
+  if (!s.ok()) return s;
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::kReadWrite: flags |= O_RDWR | O_CREAT; break;
+    case OpenMode::kReadWriteExisting: flags |= O_RDWR; break;
+    case OpenMode::kReadOnly: flags |= O_RDONLY; break;
+  }
+  int fd;
+  bool readOnly = mode == OpenMode::kReadOnly;
+  do {
+    fd = open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0 && mode == OpenMode::kReadWrite && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A file the user may only read still serves the readers; writers find out when they write.
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    readOnly = true;
+    if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+  }
+  if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return Status::IoError("cannot open " + path + ": it is a folder");
+  }
+  *file = std::make_unique<PosixFile>(fd, path, readOnly);
+  return Status::Ok();
+}
+
+Status PosixFileSystem::Delete(const std::string& dosPath) {
+  std::string path;
+  Status s = Resolve(dosPath, &path);
+  if (!s.ok()) return s;
+  if (unlink(path.c_str()) != 0) return ErrnoStatus("cannot delete", path, errno);
+  return Status::Ok();
+}
+
+bool PosixFileSystem::Exists(const std::string& dosPath) {
+  std::string path;
+  if (!Resolve(dosPath, &path).ok()) return false;
+  return access(path.c_str(), F_OK) == 0;
+}
+
+}  // namespace vrd

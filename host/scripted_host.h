@@ -1,0 +1,102 @@
+// The host for tests: keys from a script, the screen grid for reading, files in a temporary
+// folder (drive C: is <tmp>/C, the current directory <tmp>/cwd), the printer captured as
+// bytes, hand-overs recorded instead of carried out, and a fixed date. Files and the printer
+// can be told to fail, once or from some call on, the way a full disk or a jammed printer does.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/posix_files.h"
+
+namespace vrd {
+
+// Thrown when a program asks for a key after the script has run out; what() holds the screen.
+class ScriptExhausted : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class FileOp { kOpen, kRead, kWrite, kSync, kDelete };
+
+struct FileFault {
+  FileOp op = FileOp::kWrite;
+  std::string nameContains;  // matched against the DOS path, without regard to case
+  int skip = 0;              // matching calls let through before the first failure
+  int times = 1;             // failures, then the calls pass again; -1 = from then on
+  Status::Code code = Status::Code::kNoSpace;
+};
+
+class ScriptedHost final : public Host {
+ public:
+  ScriptedHost();
+  ~ScriptedHost() override;
+  ScriptedHost(const ScriptedHost&) = delete;
+  ScriptedHost& operator=(const ScriptedHost&) = delete;
+
+  // Keys: a script in the notation of ParseKeyScript, appended to what is left.
+  void Type(const std::string& script);
+  void Press(Key key) { keys_.push_back(key); }
+  size_t keysLeft() const { return keys_.size(); }
+
+  // Folders and files.
+  const std::string& root() const { return root_; }
+  std::string driveC() const { return root_ + "/C"; }
+  std::string cwd() const { return root_ + "/cwd"; }
+  // The host path of a DOS path (resolved as the programs do).
+  std::string HostPath(const std::string& dosPath);
+  void WriteFile(const std::string& dosPath, const std::string& bytes);
+  std::string ReadFile(const std::string& dosPath);  // "" when absent
+  bool FileExists(const std::string& dosPath);
+  void AddFault(FileFault fault);
+  int faultsHit() const;
+
+  // Printer.
+  const std::string& printed() const { return printed_; }
+  void RefusePrinter(int times) { printerRefusals_ = times; }
+  // The printer takes this many more bytes, then refuses every byte (a jam mid-run).
+  void JamPrinterAfter(size_t bytes) { printerJamAfter_ = int64_t(bytes); }
+  void ClearJam() { printerJamAfter_ = -1; }
+  int printerRefused() const { return printerRefusedCount_; }
+  int printerOpens() const { return printerOpens_; }
+
+  // Hand-overs.
+  const std::vector<std::string>& handOvers() const { return handOvers_; }
+  void MakeProgramMissing(const std::string& dosPath) { missingPrograms_.push_back(dosPath); }
+
+  void SetToday(CalendarDate d) { today_ = d; }
+  int presents() const { return presents_; }
+
+  // Host.
+  Screen& screen() override { return screen_; }
+  Key ReadKey() override;
+  void PresentSoon() override { ++presents_; }
+  FileSystem& files() override;
+  std::unique_ptr<PrinterPort> OpenPrinter() override;
+  Status Exec(const std::string& dosProgramPath) override;
+  CalendarDate Today() override { return today_; }
+
+ private:
+  class FaultyFileSystem;
+  class CapturePrinter;
+
+  Screen screen_;
+  std::deque<Key> keys_;
+  std::string root_;
+  std::unique_ptr<FaultyFileSystem> files_;
+  std::string printed_;
+  int printerRefusals_ = 0;
+  int printerRefusedCount_ = 0;
+  int64_t printerJamAfter_ = -1;
+  int printerOpens_ = 0;
+  std::vector<std::string> handOvers_;
+  std::vector<std::string> missingPrograms_;
+  CalendarDate today_{2026, 12, 22};
+  int presents_ = 0;
+};
+
+}  // namespace vrd

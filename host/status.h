@@ -1,0 +1,32 @@
+// The outcome of a host operation: success, or a failure kind with a message for the user.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace vrd {
+
+class Status final {
+ public:
+  enum class Code { kOk, kNotFound, kBadPath, kNoSpace, kIoError, kRefused, kNotPermitted };
+
+  Status() = default;
+  static Status Ok() { return Status(); }
+  static Status NotFound(std::string m) { return Status(Code::kNotFound, std::move(m)); }
+  static Status BadPath(std::string m) { return Status(Code::kBadPath, std::move(m)); }
+  static Status NoSpace(std::string m) { return Status(Code::kNoSpace, std::move(m)); }
+  static Status IoError(std::string m) { return Status(Code::kIoError, std::move(m)); }
+  static Status Refused(std::string m) { return Status(Code::kRefused, std::move(m)); }
+  static Status NotPermitted(std::string m) { return Status(Code::kNotPermitted, std::move(m)); }
+
+  bool ok() const { return code_ == Code::kOk; }
+  Code code() const { return code_; }
+  const std::string& message() const { return message_; }
+
+ private:
+  Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}
+  Code code_ = Code::kOk;
+  std::string message_;
+};
+
+}  // namespace vrd

@@ -1,0 +1,17 @@
+// The field editor: every value a user keys goes through EditField. It shows a fixed-width
+// field, lets the user type, overwrite, insert and delete in it, filters characters by the
+// field's kind, and reports in FieldResult which key ended it.
+#pragma once
+
+#include <string>
+
+#include "common/program.h"
+
+namespace vrd {
+
+// Edits text (in and out: exactly width characters on return, blank-padded, neither trimmed
+// nor aligned) at (row, column). Sets p.fieldResult and returns it. Afterwards the current
+// colours are the normal colours and the field is shown in the input colours.
+FieldResult EditField(Program& p, int row, int column, FieldKind kind, std::string& text, int width);
+
+}  // namespace vrd

@@ -1,0 +1,84 @@
+#include "common/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace vrd {
+
+std::string NumberToText(int value) { return std::to_string(value); }
+std::string NumberToText(long long value) { return std::to_string(value); }
+
+namespace {
+
+// value to `significant` digits in plain decimal form.
+std::string RealText(double value, int significant) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+  if (value == 0) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
+  // buf: [-]d.ddddde[+-]xx
+  std::string s(buf);
+  const bool negative = s[0] == '-';
+  if (negative) s.erase(0, 1);
+  const size_t e = s.find('e');
+  const int exponent = std::atoi(s.c_str() + e + 1);
+  std::string digits;
+  for (size_t i = 0; i < e; ++i)
+    if (s[i] != '.') digits += s[i];
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  const int pointAt = exponent + 1;  // digits before the point
+  if (pointAt <= 0) {
+    out = "." + std::string(size_t(-pointAt), '0') + digits;
+  } else if (size_t(pointAt) >= digits.size()) {
+    out = digits + std::string(size_t(pointAt) - digits.size(), '0');
+  } else {
+    out = digits.substr(0, size_t(pointAt)) + "." + digits.substr(size_t(pointAt));
+  }
+  return negative ? "-" + out : out;
+}
+
+}  // namespace
+
+std::string NumberToText(float value) { return RealText(double(value), 7); }
+std::string NumberToText(double value) { return RealText(value, 16); }
+
+double ValueOfText(std::string_view text) {
+  std::string packed;
+  for (char c : text)
+    if (c != ' ') packed += c;
+  size_t i = 0;
+  bool negative = false;
+  if (i < packed.size() && (packed[i] == '-' || packed[i] == '+')) negative = packed[i++] == '-';
+  double whole = 0;
+  bool point = false;
+  double scale = 1;
+  for (; i < packed.size(); ++i) {
+    const char c = packed[i];
+    if (c >= '0' && c <= '9') {
+      if (point) {
+        scale /= 10;
+        whole += (c - '0') * scale;
+      } else {
+        whole = whole * 10 + (c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  return negative ? -whole : whole;
+}
+
+int RoundToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = std::nearbyint(value);
+  if (r >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (r <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return int(r);
+}
+
+}  // namespace vrd

@@ -1,0 +1,45 @@
+// Loading the parameters at start-up, and the paths built from them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/program.h"
+#include "host/files.h"
+
+namespace vrd {
+
+inline constexpr const char* kParameterFileName = "SETTINGS.DAT";
+
+// The trimmed data directory followed directly by name (the directory carries its own "\").
+std::string DataPath(const ParameterRecord& parameters, const std::string& name);
+// The trimmed program directory followed directly by name.
+std::string ProgramPath(const ParameterRecord& parameters, const std::string& name);
+
+// Entries 1 to 10 in the suite's order; with the work file, DRUSELOG.WRK as entry 11.
+DataFileCatalogue BuildCatalogue(const ParameterRecord& parameters, bool withWorkFile);
+
+// ActiveColors from the eight colour fields, unchanged.
+ActiveColors ColorsOf(const ParameterRecord& parameters);
+
+// DISPLOG, RXCOPY and STOCKER: reads record 1 of SETTINGS.DAT from the current directory, sets
+// the colours and builds the catalogue. SETTINGS.DAT is only read, never created. An absent,
+// unreadable or short file fails (the message says which); the caller reports it and ends.
+Status LoadParameters(Program& program, bool withWorkFile);
+
+// What SETTINGS works on while it runs.
+struct ParameterEdit {
+  std::unique_ptr<RecordFile> file;  // SETTINGS.DAT, open until the save or the leave
+  bool newFile = false;              // the file was empty: the new-file values are in use
+  std::string dataDirectoryText;     // working texts, 20 characters, untrimmed
+  std::string programDirectoryText;
+  Status versionRepair;              // the outcome of the RecordVersion write, when one was made
+};
+
+// SETTINGS: opens (creating when absent) SETTINGS.DAT, takes the new-file values for an empty
+// file or reads record 1, writes a RecordVersion other than 1 back as 1 at once (flushed),
+// applies the repairs of blank directories, colours of 0 and label options, and sets
+// ActiveColors in SETTINGS' numbering (a black background is 8).
+Status LoadParametersForEdit(Program& program, ParameterEdit* edit);
+
+}  // namespace vrd

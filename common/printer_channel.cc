@@ -1,0 +1,51 @@
+#include "common/printer_channel.h"
+
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+Status PrinterChannel::Send(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  for (char c : bytes) {
+    if (column_ == kPrinterLineWidth) {
+      out += "\r\n";
+      column_ = 0;
+    }
+    out += c;
+    ++column_;
+  }
+  return out.empty() ? Status::Ok() : port_->Send(out.data(), out.size());
+}
+
+Status PrinterChannel::SendLine(std::string_view text) {
+  Status s = Send(text);
+  if (!s.ok()) return s;
+  column_ = 0;
+  return port_->Send("\r\n", 2);
+}
+
+PrinterChannel OpenPrinter(Program& p) {
+  PrinterChannel channel(p.host.OpenPrinter());
+  while (!channel.Send(std::string_view("\0", 1)).ok()) {
+    p.screen().Locate(23, 1);
+    UseErrorColors(p);
+    p.screen().WriteLine("Line Printer Fault - Please Put on line and Press any Key");
+    p.screen().Locate(23, 59);
+    UseNormalColors(p);
+    WaitForKey(p);
+    ClearLine(p, 23);
+  }
+  return channel;
+}
+
+void PaperPrompt(Program& p, std::string_view text) {
+  p.screen().Locate(20, 1);
+  UseNormalColors(p);
+  p.screen().WriteLine(text);
+  p.screen().Locate(20, int(text.size()) + 2);
+  WaitForKey(p);
+  ClearLine(p, 20);
+}
+
+}  // namespace vrd

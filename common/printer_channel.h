@@ -1,0 +1,42 @@
+// The printer channel "LPT1:": lines of bytes ended by CR LF, a line width of 132, and the
+// readiness probe that waits, with the fault dialogue on row 23, until the printer takes a
+// first byte.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/program.h"
+#include "host/printer.h"
+
+namespace vrd {
+
+inline constexpr int kPrinterLineWidth = 132;
+
+class PrinterChannel final {
+ public:
+  explicit PrinterChannel(std::unique_ptr<PrinterPort> port) : port_(std::move(port)) {}
+  PrinterChannel(PrinterChannel&&) = default;
+
+  // Sends bytes with no line end; after 132 characters without a line end, a line end goes in.
+  Status Send(std::string_view bytes);
+  // Sends text followed by CR LF.
+  Status SendLine(std::string_view text);
+  // Ends the print run (a spooler command is closed and waited for).
+  Status Finish() { return port_->Finish(); }
+
+ private:
+  std::unique_ptr<PrinterPort> port_;
+  int column_ = 0;  // characters sent since the last line end
+};
+
+// Opens the printer and sends the probe byte 0 until the printer takes it; each refusal shows
+// "Line Printer Fault - Please Put on line and Press any Key" on row 23 and waits for a key.
+PrinterChannel OpenPrinter(Program& p);
+
+// The text on row 20 in the normal colours, the cursor one blank after it, one key, row 20
+// blanked.
+void PaperPrompt(Program& p, std::string_view text);
+
+}  // namespace vrd

@@ -1,0 +1,51 @@
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+namespace {
+void Use(Program& p, const ColorScheme& c) { p.screen().SetColors(c.foreground, c.background); }
+}  // namespace
+
+void UseTitleColors(Program& p) { Use(p, p.colors.TitleColors); }
+void UseNormalColors(Program& p) { Use(p, p.colors.NormalColors); }
+void UseInputColors(Program& p) { Use(p, p.colors.InputColors); }
+void UseErrorColors(Program& p) { Use(p, p.colors.ErrorColors); }
+
+void ClearLine(Program& p, int row) {
+  p.screen().Locate(row, 1);
+  p.screen().WriteLine(std::string(79, ' '));
+}
+
+void WaitForKey(Program& p) { p.host.ReadKey(); }
+
+void ShowTitle(Program& p, std::string_view title, int column) {
+  UseNormalColors(p);
+  p.screen().Clear();
+  UseTitleColors(p);
+  p.screen().Locate(1, column);
+  p.screen().SetCursorVisible(true);
+  p.screen().WriteLine(title);
+  UseNormalColors(p);
+}
+
+void WriteAt(Program& p, int row, int column, std::string_view text) {
+  p.screen().Locate(row, column);
+  p.screen().Write(text);
+}
+
+void WriteLineAt(Program& p, int row, int column, std::string_view text) {
+  p.screen().Locate(row, column);
+  p.screen().WriteLine(text);
+}
+
+void ShowMessageAndWait(Program& p, int row, std::string_view text, int cursorColumn) {
+  p.screen().Locate(row, 1);
+  UseErrorColors(p);
+  p.screen().Write(text);
+  if (cursorColumn > 0) p.screen().Locate(row, cursorColumn);
+  UseNormalColors(p);
+  WaitForKey(p);
+  ClearLine(p, row);
+}
+
+}  // namespace vrd

@@ -1,0 +1,34 @@
+// The screen conventions every program of the suite shares: the four colour schemes, the
+// title row, clearing a line, and messages that wait for a key.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/program.h"
+
+namespace vrd {
+
+void UseTitleColors(Program& p);
+void UseNormalColors(Program& p);
+void UseInputColors(Program& p);
+void UseErrorColors(Program& p);
+
+// Cursor to (row, 1); 79 blanks in the current colours and a line end (column 80 untouched).
+void ClearLine(Program& p, int row);
+// Waits for one key of any kind and discards it.
+void WaitForKey(Program& p);
+// Clears the screen in the normal colours, writes the title at (1, column) in the title
+// colours with the text cursor on, and goes back to the normal colours.
+void ShowTitle(Program& p, std::string_view title, int column);
+
+// Cursor to (row, column) and writes text, with or without a line end.
+void WriteAt(Program& p, int row, int column, std::string_view text);
+void WriteLineAt(Program& p, int row, int column, std::string_view text);
+
+// The message-and-wait sequence: text at (row, 1) in the error colours, the cursor at
+// cursorColumn of the same row (0: left where the text ends), the normal colours, one key,
+// then the row is blanked with ClearLine.
+void ShowMessageAndWait(Program& p, int row, std::string_view text, int cursorColumn);
+
+}  // namespace vrd

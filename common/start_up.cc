@@ -1,0 +1,86 @@
+#include "common/start_up.h"
+
+#include "common/field_editor.h"
+#include "common/parameters.h"
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr int kDrugRecordLength = 82;
+
+// Writes a host problem (a path that cannot be used, a folder that is missing) on the screen,
+// cut to two rows.
+void ShowFileProblem(Program& p, int row, const Status& s) {
+  if (s.ok() || s.message().empty()) return;
+  UseErrorColors(p);
+  WriteAt(p, row, 1, s.message().substr(0, 159));
+}
+
+bool HasData(RecordFile* file) {
+  uint64_t bytes = 0;
+  return file && file->SizeBytes(&bytes).ok() && bytes > 0;
+}
+
+}  // namespace
+
+std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile) {
+  Status s = LoadParameters(p, withWorkFile);
+  if (!s.ok()) {
+    Screen& screen = p.screen();
+    screen.SetColors(14, 0);
+    screen.Clear();
+    screen.SetCursorVisible(true);
+    WriteAt(p, 5, 1, "The suite's parameters cannot be read, so this program cannot start.");
+    WriteAt(p, 7, 1, s.message().substr(0, 159));
+    WriteAt(p, 10, 1, "Run SETTINGS in this directory to set the parameters up - Press any Key");
+    WaitForKey(p);
+    return EndToSystem(p, 1);
+  }
+  ShowTitle(p, title, column);
+  return std::nullopt;
+}
+
+DrugFileCheck CheckMainDataFile(Program& p) {
+  DrugFileCheck check;
+  Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite,
+                            kDrugRecordLength, &check.drugs);
+  if (HasData(check.drugs.get())) return check;
+  UseErrorColors(p);
+  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
+  p.screen().WriteLine("directory.  In either case, I can't find a valid DRUGS.DAT file");
+  ShowFileProblem(p, 10, s);
+  UseErrorColors(p);
+  WriteLineAt(p, 8, 1, "Shall I run the DATAINIT program ?");
+  std::string answer = "N";
+  EditField(p, 8, 34, KindYesNo, answer, 1);
+  check.drugs.reset();
+  if (answer == "Y") {
+    check.outcome = HandOver(ProgramPath(p.parameters, "DATAINIT"));
+    return check;
+  }
+  p.screen().Clear();
+  UseNormalColors(p);
+  WriteAt(p, 12, 25, "I can't continue - Press any Key");
+  p.screen().Locate(12, 58);
+  WaitForKey(p);
+  check.outcome = EndToSystem(p, 1);
+  return check;
+}
+
+std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus) {
+  if (HasData(rxIndex)) return std::nullopt;
+  UseErrorColors(p);
+  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
+  p.screen().WriteLine("directory.  In either case, I can't find a valid RXINDEX.DAT file");
+  ShowFileProblem(p, 10, openStatus);
+  UseErrorColors(p);
+  WriteAt(p, 8, 1, "Please run the DATAINIT program! - Press any Key");
+  p.screen().Locate(8, 48);
+  UseInputColors(p);
+  WaitForKey(p);
+  return EndToSystem(p, 1);
+}
+
+}  // namespace vrd

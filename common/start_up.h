@@ -1,0 +1,33 @@
+// The start-up every program but SETTINGS shares: the parameters, then the title, then the
+// check of the main data file.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "common/hand_over.h"
+#include "common/program.h"
+#include "host/files.h"
+
+namespace vrd {
+
+// LoadParameters and ShowTitle. When SETTINGS.DAT cannot be used, says so on a cleared screen
+// in readable colours, waits for a key and gives the end to the operating system (status 1).
+std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile);
+
+// The main data file check of DISPLOG and STOCKER. Opens DRUGS.DAT (creating it empty when
+// absent); a file with data is handed back open. Otherwise (empty, or not openable at all) the
+// DATAINIT dialogue runs and its outcome is returned.
+struct DrugFileCheck {
+  std::unique_ptr<RecordFile> drugs;  // set when the file has data
+  std::optional<Outcome> outcome;     // set when the program must end
+};
+DrugFileCheck CheckMainDataFile(Program& p);
+
+// The main data file check of RXCOPY, on RXINDEX.DAT as opened by the caller (null when it
+// could not be opened: openStatus says why). Returns the end of the program when the file has
+// no data.
+std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus);
+
+}  // namespace vrd

@@ -1,0 +1,53 @@
+#include "tests/support/test_support.h"
+
+#include <cstdio>
+
+#include "common/text.h"
+
+namespace vrd::testing {
+
+ParameterRecord TestParameters() {
+  ParameterRecord r = NewParameterRecord(CalendarDate{2026, 12, 22});
+  r.TitleForeground = kTitleFg;
+  r.TitleBackground = kTitleBg;
+  r.NormalForeground = kNormalFg;
+  r.NormalBackground = kNormalBg;
+  r.InputForeground = kInputFg;
+  r.InputBackground = kInputBg;
+  r.ErrorForeground = kErrorFg;
+  r.ErrorBackground = kErrorBg;
+  return r;
+}
+
+void InstallParameters(ScriptedHost& host, const ParameterRecord& parameters) {
+  const Bytes b = EncodeParameterRecord(parameters);
+  host.WriteFile("SETTINGS.DAT", std::string(b.begin(), b.end()));
+}
+
+std::string Row(ScriptedHost& host, int row) { return TrimRight(host.screen().RowText(row)); }
+
+bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg) {
+  for (int c = column; c < column + length; ++c) {
+    const Cell& cell = host.screen().At(row, c);
+    if (cell.fg != fg || cell.bg != bg) return false;
+  }
+  return true;
+}
+
+std::string Escaped(const std::string& bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c == '\n') {
+      out += "\\n\n";
+    } else if (c < 32 || c >= 127) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", c);
+      out += buf;
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace vrd::testing

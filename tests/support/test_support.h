@@ -1,0 +1,30 @@
+// Helpers for tests that run the suite's programs on the scripted host.
+#pragma once
+
+#include <string>
+
+#include "common/parameter_record.h"
+#include "host/scripted_host.h"
+
+namespace vrd::testing {
+
+// Parameters with four distinct colour schemes, so that tests can tell them apart on the grid:
+// title 11 on 1, normal 14 on 1, input 15 on 4, error 12 on 0; directories C:\VRD\DAT\ and
+// C:\VRD\.
+ParameterRecord TestParameters();
+inline constexpr int kTitleFg = 11, kTitleBg = 1, kNormalFg = 14, kNormalBg = 1, kInputFg = 15, kInputBg = 4,
+                     kErrorFg = 12, kErrorBg = 0;
+
+// Writes SETTINGS.DAT (record 1) into the host's current directory.
+void InstallParameters(ScriptedHost& host, const ParameterRecord& parameters);
+
+// Row text with trailing blanks removed.
+std::string Row(ScriptedHost& host, int row);
+
+// True when every cell of (row, column .. column+length-1) has these colours.
+bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg);
+
+// Bytes of a string as a printable escape form, for failure messages.
+std::string Escaped(const std::string& bytes);
+
+}  // namespace vrd::testing

@@ -7,15 +7,19 @@ namespace vrd {
 Status PrinterChannel::Send(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + 8);
+  int column = column_;
   for (char c : bytes) {
-    if (column_ == kPrinterLineWidth) {
+    if (column == kPrinterLineWidth) {
       out += "\r\n";
-      column_ = 0;
+      column = 0;
     }
     out += c;
-    ++column_;
+    ++column;
   }
-  return out.empty() ? Status::Ok() : port_->Send(out.data(), out.size());
+  if (out.empty()) return Status::Ok();
+  Status s = port_->Send(out.data(), out.size());
+  if (s.ok()) column_ = column;
+  return s;
 }
 
 Status PrinterChannel::SendLine(std::string_view text) {

@@ -1,0 +1,120 @@
+// The start-up every program but SETTINGS shares, run through whole programs on the scripted
+// host: parameters, title, and the check of the main data file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "inventory/stocker.h"
+#include "labels/rxcopy.h"
+#include "tests/support/test_support.h"
+
+namespace vrd {
+namespace {
+
+using testing::ColorsAre;
+using testing::Row;
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  StartUpTest() {
+    testing::InstallParameters(host, testing::TestParameters());
+    std::filesystem::create_directories(host.driveC() + "/VRD/DAT");
+  }
+  ScriptedHost host;
+};
+
+TEST_F(StartUpTest, MissingDrugFileOffersDataInitAndYesHandsOver) {
+  host.Type("y");
+  const Outcome out = RunStocker(host);
+  EXPECT_EQ(Row(host, 1), "                         DRUG INVENTORY MAINTENANCE");
+  EXPECT_TRUE(ColorsAre(host, 1, 25, 28, testing::kTitleFg, testing::kTitleBg));
+  EXPECT_EQ(Row(host, 5), "You have not run the DATAINIT program, or you have changed the data");
+  EXPECT_EQ(Row(host, 6), "directory.  In either case, I can't find a valid DRUGS.DAT file");
+  EXPECT_EQ(Row(host, 8), "Shall I run the DATAINIT program Y");
+  for (int row : {5, 6})
+    EXPECT_TRUE(ColorsAre(host, row, 1, 60, testing::kErrorFg, testing::kErrorBg)) << row;
+  EXPECT_TRUE(ColorsAre(host, 8, 1, 33, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_TRUE(ColorsAre(host, 8, 34, 1, testing::kInputFg, testing::kInputBg));
+  EXPECT_EQ(out.kind, Outcome::Kind::kHandOver);
+  EXPECT_EQ(out.programPath, "C:\\VRD\\DATAINIT");
+  // The check creates the absent file empty, as the suite's files are opened.
+  EXPECT_TRUE(host.FileExists("C:\\VRD\\DAT\\DRUGS.DAT"));
+  EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT"), "");
+}
+
+TEST_F(StartUpTest, NoEndsBackToTheSystemWithoutAHandOver) {
+  for (const char* answer : {"N", "{Enter}"}) {
+    ScriptedHost h;
+    testing::InstallParameters(h, testing::TestParameters());
+    std::filesystem::create_directories(h.driveC() + "/VRD/DAT");
+    h.Type(answer);
+    h.Type("x");  // the key for "Press any Key"
+    const Outcome out = RunStocker(h);
+    EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem) << answer;
+    EXPECT_EQ(Row(h, 12), "                        I can't continue - Press any Key");
+    EXPECT_EQ(h.screen().row(), 12);
+    EXPECT_EQ(h.screen().column(), 58);
+    EXPECT_EQ(h.keysLeft(), 0u);
+    EXPECT_EQ(h.screen().foreground(), 14);
+    EXPECT_EQ(h.screen().background(), 0);
+  }
+}
+
+TEST_F(StartUpTest, AMissingDataDirectoryIsTheMissingFileItIs) {
+  std::filesystem::remove_all(host.driveC() + "/VRD/DAT");
+  host.Type("N ");
+  const Outcome out = RunStocker(host);
+  EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
+  EXPECT_EQ(out.exitStatus, 1);
+}
+
+TEST_F(StartUpTest, TheStartUpClearTakesTheNormalBackground) {
+  host.Type("N ");
+  RunStocker(host);
+  // Before "I can't continue" the whole screen was cleared in the normal colours; check
+  // through a run that stops at the question instead.
+  ScriptedHost h;
+  testing::InstallParameters(h, testing::TestParameters());
+  EXPECT_THROW(RunStocker(h), ScriptExhausted);
+  EXPECT_TRUE(ColorsAre(h, 25, 1, 80, testing::kNormalFg, testing::kNormalBg));
+  EXPECT_TRUE(ColorsAre(h, 2, 1, 80, testing::kNormalFg, testing::kNormalBg));
+}
+
+TEST_F(StartUpTest, RxCopyWithoutAnRxIndexSaysSoAndEnds) {
+  host.Type("x");
+  const Outcome out = RunRxCopy(host);
+  EXPECT_EQ(Row(host, 1), "                               REPRINT RX LABEL");
+  EXPECT_EQ(Row(host, 6), "directory.  In either case, I can't find a valid RXINDEX.DAT file");
+  EXPECT_EQ(Row(host, 8), "Please run the DATAINIT program! - Press any Key");
+  EXPECT_EQ(host.screen().column(), 48);
+  EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
+  EXPECT_TRUE(host.handOvers().empty());
+}
+
+TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
+  for (const std::string& contents : {std::string(), std::string(50, 'x')}) {
+    ScriptedHost h;
+    if (!contents.empty()) h.WriteFile("SETTINGS.DAT", contents);
+    h.Type("x");
+    const Outcome out = RunStocker(h);
+    EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
+    EXPECT_EQ(out.exitStatus, 1);
+    EXPECT_NE(h.screen().Dump().find("Run SETTINGS"), std::string::npos) << h.screen().Dump();
+    EXPECT_TRUE(ColorsAre(h, 5, 1, 10, 14, 0));
+  }
+}
+
+TEST(CarryOutTest, AMissingProgramIsReportedAndGivesStatusOne) {
+  ScriptedHost host;
+  host.MakeProgramMissing("C:\\VRD\\LAUNCHER");
+  host.Type("x");
+  EXPECT_EQ(CarryOut(host, HandOver("C:\\VRD\\LAUNCHER")), 1);
+  EXPECT_NE(host.screen().Dump().find("Cannot start the program C:\\VRD\\LAUNCHER"), std::string::npos);
+  EXPECT_EQ(host.keysLeft(), 0u);
+  ScriptedHost ok;
+  EXPECT_EQ(CarryOut(ok, HandOver("C:\\VRD\\TAGDESK")), 0);
+  EXPECT_EQ(ok.handOvers(), std::vector<std::string>{"C:\\VRD\\TAGDESK"});
+}
+
+}  // namespace
+}  // namespace vrd

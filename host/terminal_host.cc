@@ -1,0 +1,397 @@
+#include "host/terminal_host.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+
+#include "host/cp437.h"
+#include "host/printer_target.h"
+
+// Last: curses names a few macros that would clash with the standard library's members.
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+namespace vrd {
+
+namespace {
+
+// ---- Terminal set-up and tear-down, with the signal handlers beside them. ----
+
+SCREEN* gScreen = nullptr;
+volatile sig_atomic_t gTerminalUp = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction gOldActions[3];
+struct sigaction gOldPipeAction;
+
+// Hang-up, termination or interrupt: give the terminal back and end. Record writes hold these
+// signals off (posix_files.cc), and so does drawing, so neither is cut in half.
+extern "C" void RestoreTerminalAndExit(int sig) {
+  if (gTerminalUp) endwin();
+  _exit(128 + sig);
+}
+
+void InstallSignalHandlers() {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = RestoreTerminalAndExit;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
+  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &sa, &gOldActions[i]);
+  // A print command that goes away must not end the program: the write reports EPIPE instead.
+  struct sigaction ignore;
+  std::memset(&ignore, 0, sizeof ignore);
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &gOldPipeAction);
+}
+
+void ResetSignalHandlers() {
+  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &gOldActions[i], nullptr);
+  sigaction(SIGPIPE, &gOldPipeAction, nullptr);
+}
+
+// Starts curses on the terminal; the message says why not.
+bool StartTerminal(std::string* why) {
+  InstallSignalHandlers();
+  use_tioctl(TRUE);  // the size the terminal reports wins over stale LINES/COLUMNS
+  gScreen = newterm(nullptr, stdout, stdin);
+  if (!gScreen) {
+    ResetSignalHandlers();
+    const char* term = std::getenv("TERM");
+    *why = std::string("This program cannot use this terminal (TERM=") + (term ? term : "unset") + ").";
+    return false;
+  }
+  gTerminalUp = 1;
+  if (COLS < kScreenColumns || LINES < kScreenRows) {
+    *why = "This program needs a terminal of at least 80 columns and 25 rows; this one has " +
+           std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+    gTerminalUp = 0;
+    endwin();
+    delscreen(gScreen);
+    gScreen = nullptr;
+    ResetSignalHandlers();
+    return false;
+  }
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  set_escdelay(25);  // Esc acts at once; 0 would split the arrow keys' sequences
+  return true;
+}
+
+void StopTerminal() {
+  if (!gScreen) return;
+  gTerminalUp = 0;
+  endwin();
+  delscreen(gScreen);
+  gScreen = nullptr;
+  ResetSignalHandlers();
+}
+
+// Around a hand-over: the next program finds the terminal as it was before this one, and
+// broken pipes ending programs as usual (an ignored signal stays ignored across exec).
+void SuspendTerminal() {
+  gTerminalUp = 0;
+  endwin();
+  sigaction(SIGPIPE, &gOldPipeAction, nullptr);
+  std::fflush(nullptr);
+}
+
+// Back after a hand-over that could not be made.
+void ResumeTerminal() {
+  struct sigaction ignore;
+  std::memset(&ignore, 0, sizeof ignore);
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, nullptr);
+  gTerminalUp = 1;
+  reset_prog_mode();
+}
+
+// Holds the ending signals off while curses is writing, so that the handler never restores
+// the terminal in the middle of an escape sequence.
+class SignalHold final {
+ public:
+  SignalHold() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kEndingSignals) sigaddset(&set, sig);
+    sigprocmask(SIG_BLOCK, &set, &old_);
+  }
+  ~SignalHold() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
+// ---- Colours. ----
+
+// PC colour 0-7 (black, blue, green, cyan, red, magenta, brown, white) as a curses colour.
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// Pair for foreground f (0-15, or 0-7 on an eight-colour terminal) on background b: f*8+b.
+// Slot 0, black on black, would be pair 0, which curses keeps for the terminal's own colours;
+// such a cell shows nothing but its background, so it is drawn as a blank white on black.
+short PairFor(int f, int b) { return short(f * 8 + b); }
+constexpr short kWhiteOnBlack = 7 * 8 + 0;
+
+constexpr auto kRedrawInterval = std::chrono::milliseconds(50);
+constexpr Key kIgnoredKey{true, 0};  // a key the suite has no use for
+
+}  // namespace
+
+// ---- The host. ----
+
+TerminalHost::TerminalHost(DriveMap drives) : files_(std::move(drives)) {}
+
+Status TerminalHost::Create(std::unique_ptr<TerminalHost>* out) {
+  std::setlocale(LC_ALL, "");
+  if (gScreen) return Status::IoError("the terminal is already in use by this program");
+  std::string why;
+  if (!StartTerminal(&why)) return Status::IoError(why);
+  std::unique_ptr<TerminalHost> host(new TerminalHost(DriveMap::FromEnvironment()));
+  // Glyphs where the terminal takes UTF-8 and shows the glyph in one cell; ASCII elsewhere.
+  const bool utf8 = LocaleIsUtf8();
+  for (int b = 0; b < 256; ++b) {
+    const char32_t g = Cp437Glyph(uint8_t(b));
+    host->shown_[b] = utf8 && wcwidth(wchar_t(g)) == 1 ? g : char32_t(Cp437Ascii(uint8_t(b)));
+  }
+  host->ChooseColours();
+  *out = std::move(host);
+  return Status::Ok();
+}
+
+TerminalHost::~TerminalHost() { StopTerminal(); }
+
+void TerminalHost::ChooseColours() {
+  if (!has_colors() || start_color() == ERR) return;
+  const bool sixteen = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
+  if (!sixteen && (COLORS < 8 || COLOR_PAIRS < 8 * 8)) return;
+  colours_ = sixteen ? Colours::kSixteen : Colours::kEight;
+  const int foregrounds = sixteen ? 16 : 8;
+  for (int f = 0; f < foregrounds; ++f) {
+    const short fg = short(kPcToCurses[f & 7] + (f >= 8 ? 8 : 0));
+    for (int b = 0; b < 8; ++b)
+      if (PairFor(f, b) != 0) init_pair(PairFor(f, b), fg, kPcToCurses[b]);
+  }
+}
+
+bool TerminalHost::LargeEnough() const { return COLS >= kScreenColumns && LINES >= kScreenRows; }
+
+void TerminalHost::DrawCell(int row, int column, const Cell& cell) {
+  wchar_t text[2] = {wchar_t(shown_[cell.ch]), 0};
+  attr_t attr = A_NORMAL;
+  short pair = 0;
+  int f = cell.fg;
+  if (colours_ == Colours::kNone) {
+    if (cell.bg != 0) attr |= A_REVERSE;
+    if (f >= 8) attr |= A_BOLD;
+  } else {
+    if (colours_ == Colours::kEight && f >= 8) {
+      attr |= A_BOLD;
+      f -= 8;
+    }
+    pair = PairFor(f, cell.bg);
+    if (pair == 0) {
+      pair = kWhiteOnBlack;
+      text[0] = L' ';
+      attr = A_NORMAL;
+    }
+  }
+  cchar_t cc;
+  setcchar(&cc, text, attr, pair, nullptr);
+  // The bottom right cell of a terminal of exactly 80x25 reports ERR (the cursor cannot move
+  // past it) but is still drawn.
+  mvwadd_wch(stdscr, row - 1, column - 1, &cc);
+}
+
+void TerminalHost::Draw() {
+  if (!LargeEnough()) {
+    ShowTooSmall();
+    return;
+  }
+  SignalHold hold;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    for (int c = 1; c <= kScreenColumns; ++c) {
+      const Cell& cell = screen_.At(r, c);
+      Cell& last = drawn_[(r - 1) * kScreenColumns + (c - 1)];
+      if (drawnValid_ && last == cell) continue;
+      DrawCell(r, c, cell);
+      last = cell;
+    }
+  }
+  drawnValid_ = true;
+  drawnGeneration_ = screen_.generation();
+  drawnRow_ = screen_.row();
+  drawnColumn_ = screen_.column();
+  wmove(stdscr, drawnRow_ - 1, drawnColumn_ - 1);
+  const int wantCursor = screen_.cursorVisible() ? 1 : 0;
+  if (wantCursor != cursorShown_) {
+    curs_set(wantCursor);  // ERR on a terminal that cannot hide its cursor: nothing to do
+    cursorShown_ = wantCursor;
+  }
+  wrefresh(stdscr);
+  if (screen_.bells() != bellsRung_) {
+    beep();
+    bellsRung_ = screen_.bells();
+  }
+  lastDraw_ = std::chrono::steady_clock::now();
+}
+
+void TerminalHost::ShowTooSmall() {
+  SignalHold hold;
+  werase(stdscr);
+  const std::string notice = "Please make this terminal at least 80 columns by 25 rows (it is " +
+                             std::to_string(COLS) + " x " + std::to_string(LINES) + " now).";
+  mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
+  wrefresh(stdscr);
+  drawnValid_ = false;
+}
+
+void TerminalHost::Resized() {
+  // Whatever was on the terminal is gone or moved: draw everything again.
+  drawnValid_ = false;
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  Draw();
+}
+
+void TerminalHost::PresentSoon() {
+  const bool changed = !drawnValid_ || screen_.generation() != drawnGeneration_ || screen_.row() != drawnRow_ ||
+                       screen_.column() != drawnColumn_ || screen_.bells() != bellsRung_ ||
+                       (screen_.cursorVisible() ? 1 : 0) != cursorShown_;
+  if (!changed || std::chrono::steady_clock::now() - lastDraw_ < kRedrawInterval) return;
+  Draw();
+}
+
+Key TerminalHost::ReadKey() {
+  Draw();
+  int failures = 0;
+  for (;;) {
+    wint_t ch = 0;
+    const int kind = wget_wch(stdscr, &ch);  // blocks: no timeout is set
+    if (kind == ERR) {
+      // A signal cuts a wait short now and then; a stream of failures means the terminal has
+      // gone (end of input), and a program without a keyboard can only end.
+      if (++failures > 100) RestoreTerminalAndExit(SIGHUP);
+      continue;
+    }
+    failures = 0;
+    if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+      Resized();
+      continue;
+    }
+    if (!LargeEnough()) continue;  // keys wait until the whole screen can be seen
+    if (kind == KEY_CODE_YES) {
+      switch (ch) {
+        case KEY_UP: case KEY_SR: return keys::Up;
+        case KEY_DOWN: case KEY_SF: return keys::Down;
+        case KEY_LEFT: case KEY_SLEFT: return keys::Left;
+        case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
+        case KEY_HOME: case KEY_SHOME: case KEY_A1: return keys::Home;
+        case KEY_END: case KEY_SEND: case KEY_C1: return keys::End;
+        case KEY_IC: case KEY_SIC: return keys::Insert;
+        case KEY_DC: case KEY_SDC: return keys::Delete;
+        case KEY_BACKSPACE: return keys::Backspace;
+        case KEY_ENTER: return keys::Enter;
+        case KEY_PPAGE: case KEY_A3: return Key{true, 73};
+        case KEY_NPAGE: case KEY_C3: return Key{true, 81};
+        case KEY_B2: return Key{true, 76};
+        case KEY_BTAB: return Key{true, 15};
+        default: break;
+      }
+      if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key{true, int(59 + (ch - KEY_F(1)))};
+      if (ch == KEY_F(11) || ch == KEY_F(12)) return Key{true, int(133 + (ch - KEY_F(11)))};
+      return kIgnoredKey;
+    }
+    if (ch == 27) return AfterEscape();
+    if (std::optional<Key> key = CharacterKey(uint32_t(ch))) return *key;
+  }
+}
+
+std::optional<Key> TerminalHost::CharacterKey(uint32_t ch) const {
+  switch (ch) {
+    case 13: case 10: return keys::Enter;
+    case 8: case 127: return keys::Backspace;
+    case 0: return std::nullopt;
+    default: break;
+  }
+  if (ch < 32) return Key{false, int(ch)};  // Ctrl+A is 1, Tab 9, and so on
+  // A typed character is the code page byte with that glyph; one the code page lacks is
+  // not a key the suite can store.
+  if (std::optional<uint8_t> b = Cp437FromUnicode(char32_t(ch))) return keys::Char(*b);
+  return std::nullopt;
+}
+
+// Esc arrives alone after the short escape delay. Anything that follows at once is the rest
+// of a sequence curses did not know (a modified arrow, Alt+letter): it is read up and taken
+// as a key the suite ignores, rather than as Esc and a stream of letters.
+Key TerminalHost::AfterEscape() {
+  nodelay(stdscr, TRUE);
+  wint_t next = 0;
+  const int kind = wget_wch(stdscr, &next);
+  Key key = keys::Esc;
+  if (kind == KEY_CODE_YES && next == KEY_RESIZE) {
+    ungetch(KEY_RESIZE);  // Esc, then the resize is handled as usual
+  } else if (kind == KEY_CODE_YES) {
+    key = kIgnoredKey;  // Alt with a function key
+  } else if (kind == OK && next == 27) {
+    unget_wch(next);  // Esc pressed twice: two keys
+  } else if (kind == OK && (next == '[' || next == 'O')) {
+    // CSI: parameters and intermediates (0x20-0x3F) up to a final byte (0x40-0x7E); SS3: one.
+    for (int i = 0; i < 32; ++i) {
+      wint_t c = 0;
+      if (wget_wch(stdscr, &c) != OK) break;
+      if (next == 'O' || (c >= 0x40 && c <= 0x7E)) break;
+    }
+    key = kIgnoredKey;
+  } else if (kind == OK) {
+    key = kIgnoredKey;
+  }
+  nodelay(stdscr, FALSE);
+  return key;
+}
+
+std::unique_ptr<PrinterPort> TerminalHost::OpenPrinter() { return PrinterTarget::FromEnvironment(); }
+
+Status TerminalHost::Exec(const std::string& dosProgramPath) {
+  std::string hostPath;
+  Status s = files_.Resolve(dosProgramPath, &hostPath);
+  if (!s.ok()) return s;
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) != 0)
+    return Status::NotFound("cannot start " + dosProgramPath + ": " + hostPath + " is not there");
+  if (!S_ISREG(st.st_mode) || access(hostPath.c_str(), X_OK) != 0)
+    return Status::NotFound("cannot start " + dosProgramPath + ": " + hostPath + " is not a program that can be run");
+
+  SuspendTerminal();
+  std::string argv0 = hostPath;
+  char* argv[] = {argv0.data(), nullptr};
+  execv(hostPath.c_str(), argv);  // same environment and current directory
+  const int error = errno;
+  ResumeTerminal();
+  cursorShown_ = -1;
+  Resized();
+  return Status::IoError("cannot start " + dosProgramPath + " (" + hostPath + "): " + std::strerror(error));
+}
+
+CalendarDate TerminalHost::Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace vrd

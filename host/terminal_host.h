@@ -1,0 +1,68 @@
+// The real host: the screen grid drawn on the terminal with ncursesw, keys read from it, files
+// through the VRD_DRIVE_x folders, the printer as VRD_LPT1 names it, hand-over by exec, and the
+// system's date. One per process (curses is process-wide).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/host.h"
+#include "host/posix_files.h"
+
+namespace vrd {
+
+class TerminalHost final : public Host {
+ public:
+  // Sets the locale and the terminal up. Fails, with the terminal left as it was, when the
+  // terminal cannot be used or is smaller than 80x25 (the message says so, for the user).
+  static Status Create(std::unique_ptr<TerminalHost>* out);
+  // Restores the terminal.
+  ~TerminalHost() override;
+  TerminalHost(const TerminalHost&) = delete;
+  TerminalHost& operator=(const TerminalHost&) = delete;
+
+  Screen& screen() override { return screen_; }
+  // Draws what changed, then waits for a key without using the processor. A terminal made
+  // smaller than 80x25 shows a notice and takes no keys until it is large enough again.
+  Key ReadKey() override;
+  void PresentSoon() override;
+  FileSystem& files() override { return files_; }
+  std::unique_ptr<PrinterPort> OpenPrinter() override;
+  // Resolves the DOS path, checks that the program is there and can be run, restores the
+  // terminal and replaces the process. On failure the terminal is up again and the status
+  // (NotFound when the program is missing or not runnable) names the DOS and the host path.
+  Status Exec(const std::string& dosProgramPath) override;
+  CalendarDate Today() override;
+
+ private:
+  enum class Colours { kNone, kEight, kSixteen };
+
+  explicit TerminalHost(DriveMap drives);
+  void ChooseColours();
+  void Draw();
+  void DrawCell(int row, int column, const Cell& cell);
+  void Resized();
+  bool LargeEnough() const;
+  void ShowTooSmall();
+  std::optional<Key> CharacterKey(uint32_t ch) const;
+  Key AfterEscape();
+
+  Screen screen_;
+  PosixFileSystem files_;
+  std::array<char32_t, 256> shown_{};  // what each byte is drawn as on this terminal
+  Colours colours_ = Colours::kNone;
+  std::array<Cell, kScreenRows * kScreenColumns> drawn_{};
+  bool drawnValid_ = false;
+  uint64_t drawnGeneration_ = 0;
+  int drawnRow_ = 0;
+  int drawnColumn_ = 0;
+  int cursorShown_ = -1;  // curs_set state last asked for
+  int bellsRung_ = 0;
+  std::chrono::steady_clock::time_point lastDraw_{};
+};
+
+}  // namespace vrd

@@ -1,0 +1,22 @@
+#include "tools/standins/standin_parameters.h"
+
+#include "common/parameters.h"
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+bool LoadStandInParameters(Program& p) {
+  if (LoadParameters(p, false).ok()) return true;
+  p.parameters = NewParameterRecord(p.host.Today());
+  p.parameters.TitleBackground = 1;
+  p.parameters.NormalBackground = 1;
+  p.parameters.InputBackground = 1;
+  p.parameters.ErrorBackground = 1;
+  p.colors = ColorsOf(p.parameters);
+  p.catalogue = BuildCatalogue(p.parameters, false);
+  return false;
+}
+
+void ShowStandInTitle(Program& p, const char* title) { ShowTitle(p, title, 41 - int(std::string_view(title).size()) / 2); }
+
+}  // namespace vrd

@@ -1,0 +1,60 @@
+#include "usagelog/log_sort.h"
+
+#include <gtest/gtest.h>
+
+#include "host/scripted_host.h"
+#include "usagelog/sort_line.h"
+
+namespace vrd {
+namespace {
+
+TEST(SortLine, RightAlignsEveryField) {
+  EXPECT_EQ(SortLine(99, 2, 1, 7), "    99 2 1    7");
+  EXPECT_EQ(SortLine(123456, 11, 10, 32767), "123456111032767");
+  EXPECT_EQ(SortLine(1234567, 100, -1, 1), "********-1    1");  // too wide shows as "*"
+  EXPECT_EQ(SortLineRecord("    99 2 1    7"), 7);
+  EXPECT_EQ(SortLineRecord("    99 2 1"), 0);
+}
+
+// The order of the log: R/X number, then authorised refills, then current refill, then the
+// order of finding.
+TEST(SortTextFile, OrdersLinesByTheirBytes) {
+  ScriptedHost host;
+  const std::string found[] = {
+      SortLine(100, 2, 0, 1), SortLine(99, 2, 2, 2), SortLine(5, 0, 0, 3),   SortLine(99, 2, 0, 4),
+      SortLine(99, 2, 1, 5),  SortLine(100, 1, 0, 6), SortLine(99, 2, 1, 7),
+  };
+  std::string unsorted;
+  for (const std::string& line : found) unsorted += line + "\r\n";
+  host.WriteFile(kUnsortedFileName, unsorted);
+
+  ASSERT_TRUE(SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok());
+
+  const std::string expected[] = {
+      SortLine(5, 0, 0, 3),  SortLine(99, 2, 0, 4),  SortLine(99, 2, 1, 5),  SortLine(99, 2, 1, 7),
+      SortLine(99, 2, 2, 2), SortLine(100, 1, 0, 6), SortLine(100, 2, 0, 1),
+  };
+  std::string want;
+  for (const std::string& line : expected) want += line + "\r\n";
+  EXPECT_EQ(host.ReadFile(kSortedFileName), want);
+}
+
+TEST(SortTextFile, ReplacesAnOlderSortedFileWhole) {
+  ScriptedHost host;
+  host.WriteFile(kSortedFileName, std::string(200, 'x'));
+  host.WriteFile(kUnsortedFileName, "b\r\na\r\n");
+  ASSERT_TRUE(SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok());
+  EXPECT_EQ(host.ReadFile(kSortedFileName), "a\r\nb\r\n");
+}
+
+TEST(SortTextFile, ReportsAWriteThatFails) {
+  ScriptedHost host;
+  host.WriteFile(kUnsortedFileName, "b\r\na\r\n");
+  host.AddFault(FileFault{FileOp::kWrite, "PRESCIDX.SRT", 1, 1, Status::Code::kNoSpace});
+  Status s = SortTextFile(host.files(), kUnsortedFileName, kSortedFileName);
+  EXPECT_EQ(s.code(), Status::Code::kNoSpace);
+  EXPECT_NE(s.message().find("PRESCIDX.SRT"), std::string::npos) << s.message();
+}
+
+}  // namespace
+}  // namespace vrd

@@ -1,15 +1,48 @@
 #include "inventory/stocker.h"
 
+#include "common/drug_selection.h"
+#include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "inventory/maintain_drug.h"
 
 namespace vrd {
 
+namespace {
+
+constexpr const char* kTitle = " DRUG INVENTORY MAINTENANCE ";
+constexpr int kTitleColumn = 25;
+
+SelectionScreen StockerScreen() {
+  SelectionScreen s;
+  s.listTitle = kTitle;
+  s.listTitleColumn = kTitleColumn;
+  s.showTitle = " DRUG FILE MAINTENANCE ";
+  s.showTitleColumn = 25;
+  return s;
+}
+
+// One drug after another until the name prompt is left.
+void MaintainInventory(Program& p, RecordFile& drugs) {
+  const SelectionScreen screen = StockerScreen();
+  for (;;) {
+    DrugChoice choice = SelectDrug(p, drugs, screen);
+    if (choice.kind != DrugSelected) return;
+    ShowDrug(p, screen.showTitle, screen.showTitleColumn, choice.searchText, choice.record,
+             p.parameters.ProfessionalFee);
+    MaintainDrug(p, drugs, choice.recordNumber, choice.record);
+    ShowTitle(p, kTitle, kTitleColumn);
+  }
+}
+
+}  // namespace
+
 Outcome RunStocker(Host& host) {
   Program p(host);
-  if (auto end = StartProgram(p, " DRUG INVENTORY MAINTENANCE ", 25, false)) return *end;
+  if (auto end = StartProgram(p, kTitle, kTitleColumn, false)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);
   if (check.outcome) return *check.outcome;
-  // The inventory dialogue comes here; until then the program goes back to the menu.
+  MaintainInventory(p, *check.drugs);
+  check.drugs.reset();  // DRUGS.DAT is closed before the hand-over
   return ReturnToLauncher(p);
 }
 

@@ -1,0 +1,146 @@
+#include "inventory/inventory_actions.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/field_editor.h"
+#include "common/mask_format.h"
+#include "common/number_text.h"
+#include "common/screen_kit.h"
+#include "inventory/cost_rule.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr const char* kQuantityMask = "#######";
+constexpr const char* kCostMask = "####.###";
+constexpr const char* kUnitCostMask = "###.###";
+constexpr int64_t kMostOnHand = 9999999;
+
+constexpr int kCountMessageRow = 22;
+constexpr int kReceiptRow = 22;
+constexpr int kReceiptMessageRow = 23;
+
+// Why a new unit cost could not be kept, as the user is told it.
+std::string CostProblem(CostRuleResult::Kind kind) {
+  switch (kind) {
+    case CostRuleResult::Kind::kNoQuantity:
+      return "Nothing is on hand: the Quantity Received must be above 0 - Press any Key";
+    case CostRuleResult::Kind::kTooLarge:
+      return "New Unit Cost would be over 214748.3647 and cannot be kept - Press any Key";
+    case CostRuleResult::Kind::kNotANumber:
+    case CostRuleResult::Kind::kCost:
+      break;
+  }
+  return "The stored Unit Cost is damaged: count the stock as 0 first - Press any Key";
+}
+
+// The old stock value: quantity on hand times unit cost, in double precision.
+double StockValue(const DrugRecord& d) { return double(d.QuantityOnHand) * double(d.UnitCost); }
+
+// The new values on the drug screen: the quantity in the input colours on row 13, the unit
+// cost (as worked out, before it is stored as a single) in the normal colours on row 10.
+void ShowNewValues(Program& p, const std::string& quantityText, double unitCost) {
+  UseInputColors(p);
+  WriteAt(p, 13, 24, quantityText);
+  UseNormalColors(p);
+  WriteAt(p, 10, 24, Masked(kUnitCostMask, unitCost));
+}
+
+// The keyed cost, read as the mask shows it, so that the cost used is the cost shown. A cost
+// too wide for the mask is read as keyed: it is out of range either way.
+double ReceivedCost(const std::string& keyed) {
+  const std::string shown = FormatMask(kCostMask, keyed);
+  return shown.find('*') != std::string::npos ? ValueOfText(keyed) : ValueOfText(shown);
+}
+
+}  // namespace
+
+ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
+  for (;;) {
+    std::string text = Masked(kQuantityMask, int(d.QuantityOnHand));
+    if (EditField(p, 13, 24, KindWholeNumber, text, 7) != ResultAccepted) continue;
+    const std::string shown = FormatMask(kQuantityMask, text);
+    const int q = RoundToInt32(ValueOfText(shown));
+    if (q < 0) {
+      ShowMessageAndWait(p, kCountMessageRow, "Quantity On Hand Range is 0 to 9999999 - Press any Key", 56);
+      continue;
+    }
+    double unitCost = 0;
+    if (q != 0) {
+      const CostRuleResult rule = NewUnitCost(StockValue(d), double(q));
+      if (rule.kind != CostRuleResult::Kind::kCost) {
+        ShowMessageAndWait(p, kCountMessageRow, CostProblem(rule.kind), 0);
+        continue;
+      }
+      unitCost = rule.unitCost;
+    }
+    d.QuantityOnHand = q;
+    d.UnitCost = float(unitCost);
+    ShowNewValues(p, shown, unitCost);
+    return ActionEnd::kDone;
+  }
+}
+
+ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
+  bool askQuantity = true;
+  int received = 0;
+  for (;;) {
+    if (askQuantity) {
+      WriteAt(p, kReceiptRow, 1, "Enter Quantity Received ");
+      std::string text = Masked(kQuantityMask, 0);
+      if (EditField(p, kReceiptRow, 25, KindWholeNumber, text, 7) != ResultAccepted) continue;
+      received = RoundToInt32(ValueOfText(text));
+      const int64_t total = int64_t(d.QuantityOnHand) + received;
+      if (received < 0 || total > kMostOnHand) {
+        ShowMessageAndWait(p, kReceiptMessageRow, "Quantity Received Range is 0 to 9999999 - Press any Key", 57);
+        continue;
+      }
+      // Nothing on hand and nothing received leaves no quantity to spread the cost over.
+      if (total == 0) {
+        ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity), 0);
+        continue;
+      }
+      UseInputColors(p);
+      WriteAt(p, kReceiptRow, 25, FormatMask(kQuantityMask, text));
+      UseNormalColors(p);
+      askQuantity = false;
+    }
+    WriteAt(p, kReceiptRow, 35, "Enter Cost of Quantity Received          ");
+    std::string costText = Masked(kCostMask, 0);
+    const FieldResult r = EditField(p, kReceiptRow, 67, KindDecimal, costText, 8);
+    if (r == ResultUp) {
+      askQuantity = true;
+      continue;
+    }
+    if (r != ResultAccepted) continue;
+    const double cost = ReceivedCost(costText);
+    if (cost < 0.001) {
+      ShowMessageAndWait(p, kReceiptMessageRow,
+                         "Cost of Quantity received must be greater than zero - Press any Key", 68);
+      continue;
+    }
+    if (cost > 9999.999) {
+      ShowMessageAndWait(p, kReceiptMessageRow,
+                         "Cost of Quantity received must be less than 9999.999 - Press any Key", 69);
+      continue;
+    }
+    UseInputColors(p);
+    WriteAt(p, kReceiptRow, 67, FormatMask(kCostMask, costText));
+    UseNormalColors(p);
+    const int32_t total = d.QuantityOnHand + received;
+    const CostRuleResult rule = NewUnitCost(StockValue(d) + cost, double(total));
+    if (rule.kind != CostRuleResult::Kind::kCost) {
+      // The receipt cannot be booked on this record; the menu lets the user count instead.
+      ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(rule.kind), 0);
+      return ActionEnd::kAbandoned;
+    }
+    d.QuantityOnHand = total;
+    d.UnitCost = float(rule.unitCost);
+    ShowNewValues(p, Masked(kQuantityMask, int(total)), rule.unitCost);
+    return ActionEnd::kDone;
+  }
+}
+
+}  // namespace vrd

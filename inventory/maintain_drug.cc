@@ -1,0 +1,93 @@
+#include "inventory/maintain_drug.h"
+
+#include <string>
+
+#include "common/drug_file.h"
+#include "common/field_editor.h"
+#include "common/number_text.h"
+#include "common/screen_kit.h"
+#include "inventory/inventory_actions.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr int kMenuRow = 20;
+
+void ClearRows(Program& p, int first, int last) {
+  for (int row = first; row <= last; ++row) ClearLine(p, row);
+}
+
+// The menu: 1 or 2, or 0 when the user leaves the drug with Esc.
+int AskAction(Program& p) {
+  for (;;) {
+    UseNormalColors(p);
+    ClearRows(p, 17, 21);
+    WriteAt(p, 17, 1, " 1 = Enter Current Inventory");
+    WriteAt(p, 18, 1, " 2 = Enter Received Inventory");
+    for (;;) {
+      WriteAt(p, kMenuRow, 1, "Select Action Wanted ");
+      std::string text = "2";
+      const FieldResult r = EditField(p, kMenuRow, 23, KindWholeNumber, text, 1);
+      if (r == ResultEscape) return 0;
+      if (r != ResultAccepted) continue;
+      const int action = RoundToInt32(ValueOfText(text));
+      if (action == 1 || action == 2) return action;
+      p.screen().Bell();
+      break;
+    }
+  }
+}
+
+// A failed save, in the user's words.
+std::string SaveProblem(const Status& s) {
+  std::string why = "the disk reported an error";
+  if (s.code() == Status::Code::kNoSpace) why = "the disk is full";
+  if (s.code() == Status::Code::kNotPermitted) why = "the file may not be written";
+  return "The drug record was NOT saved: " + why + " - Press any Key";
+}
+
+enum class MoreEnd { kMenu, kSaved, kDropped };
+
+MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& work) {
+  for (;;) {
+    UseNormalColors(p);
+    ClearRows(p, 17, 22);
+    WriteAt(p, kMenuRow, 1, "More Changes ?");
+    std::string answer = "N";
+    const FieldResult r = EditField(p, kMenuRow, 16, KindYesNo, answer, 1);
+    if (answer[0] == 'Y') return MoreEnd::kMenu;
+    if (r == ResultEscape) {
+      WriteAt(p, kMenuRow, 1, "Ignore these changes ?");
+      std::string ignore = "Y";
+      if (EditField(p, kMenuRow, 24, KindYesNo, ignore, 1) == ResultAccepted && ignore[0] == 'Y')
+        return MoreEnd::kDropped;
+      continue;
+    }
+    if (r != ResultAccepted) continue;
+    const Status s = WriteDrug(drugs, recordNumber, work);
+    if (s.ok()) return MoreEnd::kSaved;
+    // The file still holds the old record; the changes stay in memory so the save can be
+    // tried again, or dropped through "Ignore these changes ?".
+    ShowMessageAndWait(p, 22, SaveProblem(s), 0);
+  }
+}
+
+}  // namespace
+
+DrugVisitEnd MaintainDrug(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& drug) {
+  DrugRecord work = drug;
+  for (;;) {
+    const int action = AskAction(p);
+    if (action == 0) return DrugVisitEnd::kLeftUnsaved;
+    const ActionEnd done = action == 1 ? EnterCurrentInventory(p, work) : EnterReceivedInventory(p, work);
+    if (done == ActionEnd::kAbandoned) continue;
+    switch (AskMoreChanges(p, drugs, recordNumber, work)) {
+      case MoreEnd::kMenu: continue;
+      case MoreEnd::kSaved: return DrugVisitEnd::kSaved;
+      case MoreEnd::kDropped: return DrugVisitEnd::kLeftUnsaved;
+    }
+  }
+}
+
+}  // namespace vrd

@@ -1,0 +1,17 @@
+// Dates as the suite stores them: an int32 YYMMDD (two-digit year), compared as a plain
+// integer, shown as MM-DD-YY.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vrd {
+
+// The 8-character MM-DD-YY text of a date number. Numbers from 0 to 991231 are laid out in six
+// places filled with zeros, so that a date of 2000 to 2009 (stored as five digits or fewer,
+// 105 for 5 January 2000) reads 01-05-00. Any other number (negative, or wider than six
+// places) goes through the "######" mask as it is, which right-aligns it with blanks or shows
+// "******" when it does not fit; the stored number is never changed.
+std::string DateNumberToText(int32_t dateNumber);
+
+}  // namespace vrd

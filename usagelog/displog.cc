@@ -1,15 +1,71 @@
 #include "usagelog/displog.h"
 
+#include "common/parameters.h"
+#include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "usagelog/log_messages.h"
+#include "usagelog/log_scan.h"
+#include "usagelog/log_set_up.h"
+#include "usagelog/log_sort.h"
+#include "usagelog/usage_log_print.h"
 
 namespace vrd {
 
+namespace {
+
+// PRESCIDX.UNS is only wanted between the scan and the sort. A file that will not go is
+// harmless (the next run empties it before it writes), but the user is told.
+void RemoveUnsorted(Program& p) {
+  Status s = p.host.files().Delete(kUnsortedFileName);
+  if (s.ok() || s.code() == Status::Code::kNotFound) return;
+  ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s);
+  ShowMessageAndWait(p, 23, "Press any Key", 0);
+  ClearProblemRows(p);
+}
+
+// The scan, the sort and the printing, once the drugs and the range are set.
+void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
+  ShowScanScreen(p, list, range);
+  ScanResult scan = ScanPrescriptions(p, list, range);
+  if (scan.failed) {
+    RemoveUnsorted(p);
+    ShowLogProblem(p, scan.problem);
+    return;
+  }
+  for (const std::string& note : scan.notes)
+    ShowLogNote(p, note, "The log holds the prescriptions that could be read - Press any Key");
+  if (scan.matchCount == 0) {
+    ShowMessageAndWait(p, 23, "No RX using the Selected Drug(s) was found - Press any Key", 60);
+    RemoveUnsorted(p);
+    return;
+  }
+  Status s = SortTextFile(p.host.files(), kUnsortedFileName, kSortedFileName);
+  RemoveUnsorted(p);
+  if (!s.ok()) {
+    p.host.files().Delete(kSortedFileName);
+    ShowLogProblem(p, LogProblem{"The matches could not be sorted into PRESCIDX.SRT.", s});
+    return;
+  }
+  PrintUsageLog(p, range, list, scan.matchCount);
+}
+
+}  // namespace
+
 Outcome RunDispLog(Host& host) {
   Program p(host);
-  if (auto end = StartProgram(p, " DRUG USAGE LOG ", 31, true)) return *end;
+  if (auto end = StartProgram(p, kLogTitle, kLogTitleColumn, true)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);
   if (check.outcome) return *check.outcome;
-  // The log dialogue comes here; until then the program goes back to the menu.
+
+  SelectedDrugList list;
+  LogDateRange range;
+  DrugListEnd end = DrugListEnd::kToDateRange;
+  const bool ready = SetUpLog(p, *check.drugs, list, range, &end);
+  check.drugs.reset();  // DRUGS.DAT is not needed past the date range
+  if (!ready && end == DrugListEnd::kEscape) return HandOver(ProgramPath(p.parameters, "LAUNCHER"));
+  if (!ready) return ReturnToLauncher(p);
+
+  MakeLog(p, list, range);
   return ReturnToLauncher(p);
 }
 

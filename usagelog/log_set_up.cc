@@ -1,0 +1,164 @@
+#include "usagelog/log_set_up.h"
+
+#include "common/date_text.h"
+#include "common/drug_selection.h"
+#include "common/field_editor.h"
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr int kPanelColumn = 50;
+constexpr int kConfirmRow = 20;
+constexpr int kAnotherRow = 22;
+constexpr int kDateRow = 17;
+constexpr int kDateMessageRow = 19;
+
+SelectionScreen LogSelectionScreen(const SelectedDrugList& list) {
+  SelectionScreen s;
+  s.listTitle = kLogTitle;
+  s.listTitleColumn = kLogTitleColumn;
+  s.showTitle = kLogTitle;
+  s.showTitleColumn = kLogTitleColumn;
+  s.sidePanel = [&list](Program& p) { ShowSelectedDrugPanel(p, list); };
+  return s;
+}
+
+// A yes/no question at (row, 1) with its one-character field at answerColumn.
+std::string AskYesNo(Program& p, int row, const char* question, int answerColumn, const char* defaultAnswer) {
+  ClearLine(p, row);
+  UseNormalColors(p);
+  WriteAt(p, row, 1, question);
+  std::string answer = defaultAnswer;
+  EditField(p, row, answerColumn, KindYesNo, answer, 1);
+  return answer;
+}
+
+enum class Confirmed { kAnotherLookup, kListDone };
+
+// "Correct Drug ?", the duplicate check and the append, for the drug just chosen.
+Confirmed ConfirmAndAppend(Program& p, SelectedDrugList& list, const DrugChoice& choice) {
+  if (AskYesNo(p, kConfirmRow, "Correct Drug ?", 16, "Y") != "Y") return Confirmed::kAnotherLookup;
+  if (list.Contains(choice.recordNumber)) {
+    ShowMessageAndWait(p, kConfirmRow, "This Drug has already been included - Press Any Key ", 0);
+    return Confirmed::kAnotherLookup;
+  }
+  // The list can be full here after the user went back from the date range; an eleventh drug
+  // has no place in the log.
+  if (list.full()) {
+    ShowMessageAndWait(p, kConfirmRow, "The log already holds ten drugs, the most it can take - Press any Key ", 0);
+    return Confirmed::kAnotherLookup;
+  }
+  list.entries.push_back(SelectedDrug{choice.recordNumber, choice.record.DrugName, 0});
+  if (list.full()) return Confirmed::kListDone;
+  if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", 36, "N") != "Y") return Confirmed::kListDone;
+  for (int row = 5; row <= 23; ++row) ClearLine(p, row);
+  return Confirmed::kAnotherLookup;
+}
+
+// One date of the range on row 17: the label, then the field showing the date in force.
+FieldResult KeyDate(Program& p, int labelColumn, const char* label, int fieldColumn, int32_t date, std::string& text) {
+  UseNormalColors(p);
+  WriteAt(p, kDateRow, labelColumn, label);
+  text = DateNumberToText(date);
+  return EditField(p, kDateRow, fieldColumn, KindText, text, 8);
+}
+
+void ShowFormatError(Program& p, const char* message) {
+  UseErrorColors(p);
+  WriteAt(p, kDateMessageRow, 1, message);
+}
+
+void TakeDate(Program& p, const std::string& text, int32_t& date, std::string& shown) {
+  date = DateTextToNumber(text);
+  shown = text;
+  UseNormalColors(p);
+  ClearLine(p, kDateMessageRow);
+}
+
+}  // namespace
+
+void ShowSelectedDrugPanel(Program& p, const SelectedDrugList& list) {
+  if (list.entries.empty()) return;
+  UseTitleColors(p);
+  WriteAt(p, 4, kPanelColumn, " SELECTED DRUG LIST ");
+  UseNormalColors(p);
+  for (size_t i = 0; i < list.entries.size(); ++i) WriteAt(p, int(i) + 5, kPanelColumn, list.entries[i].DrugName);
+}
+
+DrugListEnd BuildDrugList(Program& p, RecordFile& drugs, SelectedDrugList& list) {
+  const SelectionScreen screen = LogSelectionScreen(list);
+  for (;;) {
+    DrugChoice choice = SelectDrug(p, drugs, screen);
+    if (choice.kind == NameEscape) return DrugListEnd::kEscape;
+    if (choice.kind == NameUp) return list.entries.empty() ? DrugListEnd::kEmptyList : DrugListEnd::kToDateRange;
+    ShowDrug(p, kLogTitle, kLogTitleColumn, choice.searchText, choice.record, p.parameters.ProfessionalFee);
+    if (ConfirmAndAppend(p, list, choice) == Confirmed::kListDone) return DrugListEnd::kToDateRange;
+  }
+}
+
+LogDateRange DefaultDateRange(const ParameterRecord& parameters) {
+  LogDateRange range;
+  range.BeginDate = 890101;
+  range.EndDate = ServiceDateToNumber(parameters.ServiceDate);
+  range.BeginText = DateNumberToText(range.BeginDate);
+  range.EndText = DateNumberToText(range.EndDate);
+  return range;
+}
+
+bool KeyDateRange(Program& p, LogDateRange& range) {
+  enum class Step { kBegin, kEnd, kCheck } step = Step::kBegin;
+  std::string text;
+  for (;;) {
+    switch (step) {
+      case Step::kBegin:
+        switch (KeyDate(p, 1, "ENTER BEGINNING DATE OF LOG ", 30, range.BeginDate, text)) {
+          case ResultUp: return false;
+          case ResultEscape: step = Step::kCheck; break;
+          case ResultDown: break;
+          case ResultAccepted:
+            if (!HasTwoDashes(text)) {
+              ShowFormatError(p, "BEGINNING DATE FORMAT IS 'MM-DD-YY'");
+              break;
+            }
+            TakeDate(p, text, range.BeginDate, range.BeginText);
+            step = Step::kEnd;
+            break;
+        }
+        break;
+      case Step::kEnd:
+        switch (KeyDate(p, 43, "ENDING DATE ", 55, range.EndDate, text)) {
+          case ResultUp: step = Step::kBegin; break;
+          case ResultEscape: step = Step::kCheck; break;
+          case ResultDown: break;
+          case ResultAccepted:
+            if (!HasTwoDashes(text)) {
+              ShowFormatError(p, "ENDING DATE FORMAT IS 'MM-DD-YY'");
+              break;
+            }
+            TakeDate(p, text, range.EndDate, range.EndText);
+            step = Step::kCheck;
+            break;
+        }
+        break;
+      case Step::kCheck:
+        // Compared in time, through the century window, not as plain numbers.
+        if (!DateBefore(range.EndDate, range.BeginDate)) return true;
+        ShowMessageAndWait(p, kDateMessageRow, "ENDING DATE IS BEFORE BEGINNING DATE - PRESS ANY KEY ", 0);
+        step = Step::kBegin;
+        break;
+    }
+  }
+}
+
+bool SetUpLog(Program& p, RecordFile& drugs, SelectedDrugList& list, LogDateRange& range, DrugListEnd* end) {
+  for (;;) {
+    *end = BuildDrugList(p, drugs, list);
+    if (*end != DrugListEnd::kToDateRange) return false;
+    range = DefaultDateRange(p.parameters);
+    if (KeyDateRange(p, range)) return true;
+  }
+}
+
+}  // namespace vrd

@@ -1,15 +1,82 @@
 #include "setup/settings.h"
 
-#include "common/parameters.h"
+#include "common/screen_kit.h"
+#include "common/text.h"
+#include "setup/field_places.h"
+#include "setup/field_walk.h"
+#include "setup/parameter_screen.h"
+#include "setup/settings_save.h"
+#include "setup/settings_session.h"
 
 namespace vrd {
 
+namespace {
+
+// SETTINGS.DAT that cannot be opened (or read) at all: there is nothing to edit or to save, so
+// the user is told why and the program ends back to the operating system.
+Outcome ReportUnusableFile(SettingsSession& s, const Status& failure) {
+  Program& p = s.p;
+  Screen& screen = p.screen();
+  screen.SetColors(14, 0);
+  screen.Clear();
+  screen.SetCursorVisible(true);
+  WriteAt(p, 5, 1, "SETTINGS.DAT cannot be opened or created in the current directory.");
+  WriteAt(p, 6, 1, failure.message().substr(0, 159));
+  WriteAt(p, 10, 1, "The parameters cannot be edited here - Press any Key");
+  WaitForKey(p);
+  return EndToSystem(p, 1);
+}
+
+// The version mark could not be written back: the user is told, and may still go on (the save
+// writes the mark with the record, or reports its own failure).
+void ReportVersionRepairFailure(SettingsSession& s) {
+  UseErrorColors(s.p);
+  WriteAt(s.p, kMessageRow, 1, "SETTINGS.DAT COULD NOT BE UPDATED: " + FailureInWords(s.edit.versionRepair));
+  WriteAt(s.p, kSecondMessageRow, 1, "YOUR ANSWERS MAY NOT BE SAVED EITHER - Press any Key");
+  UseNormalColors(s.p);
+  WaitForKey(s.p);
+  ClearLine(s.p, kMessageRow);
+  ClearLine(s.p, kSecondMessageRow);
+}
+
+// The walk, the confirmation and the save, over and over until a save or a leave.
+Outcome RunDialogue(SettingsSession& s) {
+  int startField = 1;
+  bool saveFailed = false;
+  for (;;) {
+    if (!saveFailed && WalkFields(s, startField) == WalkEnd::kLeave) return LeaveWithoutSaving(s);
+    switch (Confirm(s, saveFailed)) {
+      case Confirmation::kSave: {
+        const ParameterRecord record = RecordToSave(s);
+        const Status saved = SaveParameters(s, record);
+        if (saved.ok()) {
+          s.p.parameters = record;
+          return AfterSave(s);
+        }
+        ReportSaveFailure(s, saved);
+        saveFailed = true;
+        continue;
+      }
+      case Confirmation::kLeave: return LeaveWithoutSaving(s);
+      case Confirmation::kBackToCondensed: startField = kCondensedField; break;
+      case Confirmation::kRestart: startField = 1; break;
+    }
+    saveFailed = false;
+  }
+}
+
+}  // namespace
+
 Outcome RunSettings(Host& host) {
-  Program p(host);
-  ParameterEdit edit;
-  LoadParametersForEdit(p, &edit);
-  // The parameter screen comes here.
-  return ReturnToLauncher(p);
+  SettingsSession s(host);
+  const Status loaded = LoadParametersForEdit(s.p, &s.edit);
+  if (!loaded.ok()) return ReportUnusableFile(s, loaded);
+  // The screen is cleared in the colours the console starts with, before any of the suite's.
+  s.p.screen().Clear();
+  ParameterScreen(s);
+  DrawColorSamples(s.p);
+  if (!s.edit.versionRepair.ok()) ReportVersionRepairFailure(s);
+  return RunDialogue(s);
 }
 
 }  // namespace vrd

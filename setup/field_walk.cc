@@ -1,0 +1,134 @@
+#include "setup/field_walk.h"
+
+#include <algorithm>
+
+#include "common/field_editor.h"
+#include "common/mask_format.h"
+#include "common/screen_kit.h"
+#include "setup/field_places.h"
+#include "setup/field_rules.h"
+#include "setup/parameter_screen.h"
+
+namespace vrd {
+
+namespace {
+
+// Edits a field with its starting value; gives the edited text, FieldResult in s.p.
+std::string Edit(SettingsSession& s, int field) {
+  const FieldPlace& place = PlaceOf(field);
+  std::string text = ShownValue(s, field);
+  EditField(s.p, place.row, place.column, place.kind, text, place.width);
+  return text;
+}
+
+void ShowInField(SettingsSession& s, int field, const std::string& text) {
+  const FieldPlace& place = PlaceOf(field);
+  UseInputColors(s.p);
+  WriteAt(s.p, place.row, place.column, text);
+  UseNormalColors(s.p);
+}
+
+void ShowRefusal(Program& p, const char* first, const char* second) {
+  UseErrorColors(p);
+  WriteLineAt(p, kMessageRow, 1, first);
+  if (second) WriteLineAt(p, kSecondMessageRow, 1, second);
+  UseNormalColors(p);
+}
+
+// Fields 1 and 2: edited until the directory passes; it is kept in the working text.
+void EditDirectory(SettingsSession& s, int field) {
+  std::string& working = field == 1 ? s.edit.dataDirectoryText : s.edit.programDirectoryText;
+  for (;;) {
+    const std::optional<std::string> kept = DirectoryRule(Edit(s, field), working);
+    if (kept) {
+      working = *kept;
+      ShowInField(s, field, working);
+      ClearLine(s.p, kMessageRow);
+      return;
+    }
+    ShowRefusal(s.p,
+                field == 1 ? "DATA DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG"
+                           : "PROGRAM DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG",
+                nullptr);
+  }
+}
+
+// Fields 3 to 10: edited until the colour passes; the screen is then painted in it at once.
+void EditColor(SettingsSession& s, int field) {
+  int16_t& colour = ColorOfField(s.p.colors, field);
+  for (;;) {
+    const int v = KeyedColor(Edit(s, field), colour);
+    if (ColorAcceptable(s.p.colors, field, v)) {
+      colour = int16_t(v);
+      ParameterScreen(s);
+      ClearLine(s.p, kMessageRow);
+      if (IsBackgroundField(field)) ClearLine(s.p, kSecondMessageRow);
+      return;
+    }
+    const ColorMessage m = ColorMessageOf(field);
+    ShowRefusal(s.p, m.first, m.second);
+  }
+}
+
+// Fields 11 to 13: the keyed text through the mask again, shown and stored as the mask shows it.
+void EditNumber(SettingsSession& s, int field) {
+  const std::string shown = FormatMask(PlaceOf(field).mask, Edit(s, field));
+  ShowInField(s, field, shown);
+  ParameterRecord& r = s.p.parameters;
+  if (field == kLastRxField) r.LastRxNumber = WholeOfMaskedText(shown);
+  if (field == kLabelCountField) r.LabelCount = int16_t(WholeOfMaskedText(shown));
+  if (field == kFeeField) r.ProfessionalFee = FeeOfMaskedText(shown);
+}
+
+// A label option is "Y" or "N": a field rubbed out with Delete counts as "N".
+char YesNoOf(const std::string& text) { return text == "Y" ? 'Y' : 'N'; }
+
+// Switching the alphabetic refill on needs a matching label layout: the user is told, and the
+// layout program follows the save.
+void RefillRule(SettingsSession& s, char answer) {
+  if (s.p.parameters.AlphaRefill == 'Y' || answer != 'Y') return;
+  UseErrorColors(s.p);
+  WriteAt(s.p, kMessageRow, 1, "YOU MUST ALSO CHANGE YOUR LABEL LAYOUT TO USE THIS OPTION - PRESS ANY KEY ");
+  WaitForKey(s.p);
+  UseNormalColors(s.p);
+  ClearLine(s.p, kMessageRow);
+  s.RunLayoutAfterSave = true;
+}
+
+void EditOption(SettingsSession& s, int field) {
+  const char answer = YesNoOf(Edit(s, field));
+  ShowInField(s, field, std::string(1, answer));
+  if (field == kCondensedField) {
+    s.p.parameters.CondensedLabels = answer;
+  } else {
+    RefillRule(s, answer);
+    s.p.parameters.AlphaRefill = answer;
+  }
+}
+
+void EditOneField(SettingsSession& s, int field) {
+  if (field <= 2) return EditDirectory(s, field);
+  if (IsColorField(field)) return EditColor(s, field);
+  if (field <= kFeeField) return EditNumber(s, field);
+  EditOption(s, field);
+}
+
+}  // namespace
+
+WalkEnd WalkFields(SettingsSession& s, int startField) {
+  int field = startField;
+  for (;;) {
+    EditOneField(s, field);
+    switch (s.p.fieldResult) {
+      case ResultAccepted:
+        if (field == kFieldCount) return WalkEnd::kConfirm;
+        ++field;
+        break;
+      case ResultUp: field = std::max(1, field - 1); break;
+      case ResultDown: return WalkEnd::kConfirm;
+      case ResultEscape: return WalkEnd::kLeave;
+    }
+  }
+}
+
+}  // namespace vrd

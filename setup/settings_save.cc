@@ -1,0 +1,131 @@
+#include "setup/settings_save.h"
+
+#include "common/field_editor.h"
+#include "common/screen_kit.h"
+#include "common/text.h"
+
+namespace vrd {
+
+Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
+  Program& p = s.p;
+  WriteLineAt(p, kMessageRow, 1, "SATISFIED WITH THESE ANSWERS ?");
+  if (afterFailedSave) WriteAt(p, kMessageRow, 35, "(Y TRIES THE SAVE AGAIN, ESC LEAVES)");
+  std::string answer = "N";
+  EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
+  if (answer == "Y") return Confirmation::kSave;
+  UseNormalColors(p);
+  ClearLine(p, kMessageRow);
+  if (afterFailedSave) ClearLine(p, kSecondMessageRow);
+  if (afterFailedSave && p.fieldResult == ResultEscape) return Confirmation::kLeave;
+  return p.fieldResult == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
+}
+
+namespace {
+
+int16_t StoredBackground(int16_t background) { return background == 8 ? 0 : background; }
+
+// A service date of the 1900s is kept; any other is the date of this save.
+std::string ServiceDateToSave(const std::string& stored, CalendarDate today) {
+  const std::string trimmed = Trim(stored);
+  if (trimmed.size() >= 8 && trimmed.compare(6, 2, "19") == 0) return stored;
+  return DateAsServiceText(today);
+}
+
+// What the file holds before the save, to give it back when the save fails.
+struct FileContents {
+  Bytes firstRecord;  // up to one record
+  uint64_t length = 0;
+};
+
+Status ReadContents(File& file, FileContents* out) {
+  Status s = file.Size(&out->length);
+  if (!s.ok()) return s;
+  out->firstRecord.assign(kParameterRecordLength, 0);
+  size_t got = 0;
+  s = file.ReadAt(0, out->firstRecord.data(), out->firstRecord.size(), &got);
+  out->firstRecord.resize(got);
+  return s;
+}
+
+// Best effort: a file that refused the save is put back as it was.
+void Restore(File& file, const FileContents& old) {
+  if (!old.firstRecord.empty()) file.WriteAt(0, old.firstRecord.data(), old.firstRecord.size());
+  if (old.length < kParameterRecordLength) file.Truncate(old.length);
+  file.Sync();
+}
+
+}  // namespace
+
+ParameterRecord RecordToSave(SettingsSession& s) {
+  ParameterRecord r = s.p.parameters;
+  const ActiveColors& c = s.p.colors;
+  r.DataDirectory = PadRight(s.edit.dataDirectoryText, 20);
+  r.ProgramDirectory = PadRight(s.edit.programDirectoryText, 20);
+  r.TitleForeground = c.TitleColors.foreground;
+  r.TitleBackground = StoredBackground(c.TitleColors.background);
+  r.NormalForeground = c.NormalColors.foreground;
+  r.NormalBackground = StoredBackground(c.NormalColors.background);
+  r.InputForeground = c.InputColors.foreground;
+  r.InputBackground = StoredBackground(c.InputColors.background);
+  r.ErrorForeground = c.ErrorColors.foreground;
+  r.ErrorBackground = StoredBackground(c.ErrorColors.background);
+  r.ServiceDate = ServiceDateToSave(r.ServiceDate, s.p.host.Today());
+  r.Reserved74 = 0;
+  r.RecordVersion = 1;
+  return r;
+}
+
+Status SaveParameters(SettingsSession& s, const ParameterRecord& record) {
+  RecordFile& settings = *s.edit.file;
+  FileContents old;
+  Status status = ReadContents(settings.file(), &old);
+  if (!status.ok()) return status;
+  // One call for the whole record: a refused write is one failed call, never half a record
+  // taken for a save.
+  status = settings.Write(1, EncodeParameterRecord(record));
+  if (status.ok()) status = settings.Sync();
+  if (!status.ok()) Restore(settings.file(), old);
+  return status;
+}
+
+std::string FailureInWords(const Status& failure) {
+  switch (failure.code()) {
+    case Status::Code::kNoSpace: return "THE DISK IS FULL";
+    case Status::Code::kNotPermitted: return "THE FILE MAY ONLY BE READ";
+    case Status::Code::kNotFound: return "THE FILE CANNOT BE FOUND";
+    default: return "THE DISK REPORTED AN ERROR";
+  }
+}
+
+void ReportSaveFailure(SettingsSession& s, const Status& failure) {
+  UseErrorColors(s.p);
+  WriteAt(s.p, kSecondMessageRow, 1,
+          PadRight("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure), 79));
+  UseNormalColors(s.p);
+}
+
+Outcome AfterSave(SettingsSession& s) {
+  Program& p = s.p;
+  s.edit.file.reset();
+  UseNormalColors(p);
+  for (int row = 19; row <= 23; ++row) ClearLine(p, row);
+  WriteAt(p, 21, 1, "Do you want to create a NEW set of VRD data files now ?");
+  std::string answer = "N";
+  EditField(p, 21, 57, KindYesNo, answer, 1);
+  // Only a "Y" starts DATAINIT, which makes new, empty data files: a field rubbed out with
+  // Delete is no answer to that.
+  if (answer == "Y") return HandOver(ProgramPath(p.parameters, "DATAINIT"));
+  if (s.RunLayoutAfterSave && p.parameters.AlphaRefill == 'Y') return HandOver(ProgramPath(p.parameters, "TAGDESK"));
+  return ReturnToLauncher(p);
+}
+
+Outcome LeaveWithoutSaving(SettingsSession& s) {
+  Program& p = s.p;
+  WriteLineAt(p, kMessageRow, 1, "No Changes Made - Press any Key");
+  p.screen().Locate(kMessageRow, 33);
+  WaitForKey(p);
+  s.edit.file.reset();
+  return ReturnToLauncher(p);
+}
+
+}  // namespace vrd

@@ -1,0 +1,24 @@
+// What one run of SETTINGS works on: the program state, SETTINGS.DAT held open with the
+// working directory texts, and whether the label layout program follows the save.
+#pragma once
+
+#include "common/parameters.h"
+#include "common/program.h"
+
+namespace vrd {
+
+inline constexpr int kFieldCount = 15;
+// Rows of the field-check messages and of the confirmation.
+inline constexpr int kMessageRow = 19;
+inline constexpr int kSecondMessageRow = 20;
+
+struct SettingsSession {
+  explicit SettingsSession(Host& host) : p(host) {}
+
+  Program p;
+  ParameterEdit edit;
+  // Set when the user switches AlphaRefill on: the label layout has to be changed to match.
+  bool RunLayoutAfterSave = false;
+};
+
+}  // namespace vrd

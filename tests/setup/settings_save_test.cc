@@ -1,0 +1,191 @@
+// The end of a run: the record as saved, byte by byte; the hand-over targets; the leave
+// without saving; and saves and opens that the file system refuses.
+#include "tests/setup/settings_fixture.h"
+
+namespace vrd::testing {
+namespace {
+
+using SaveTest = SettingsDialogue;
+
+const std::string kSaveAsItStands = Enters(15) + "Y{Enter}";
+
+TEST_F(SaveTest, NewFileSteppedThroughWithEnterIsSavedWithTheNewFileValues) {
+  const Outcome o = Run(kSaveAsItStands);
+  EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Escaped(Settings()), Escaped(NewFileRecord()));
+  EXPECT_EQ(Row(host, 21), "Do you want to create a NEW set of VRD data files now ? N");
+  for (int row : {19, 20, 22, 23}) EXPECT_EQ(Row(host, row), "") << "row " << row;
+}
+
+TEST_F(SaveTest, RepairedRecordIsSavedWithItsReservedBytesAndOffset74Cleared) {
+  std::string record = ExistingRecord();
+  Put16(record, 42, 0);
+  Put16(record, 46, 0);
+  Put16(record, 50, 0);
+  Put16(record, 54, 0);
+  Put16(record, 52, 0);  // error foreground 0: shown and saved as 13
+  record[117] = 'y';     // lower case: not "Y", so "N"
+  record[118] = 'Y';
+  record[127] = 0;
+  PutChars(record, 0, 20, "");  // blank directories take the defaults
+  PutChars(record, 20, 20, "");
+  Install(record);
+  EXPECT_EQ(Ending(Run(kSaveAsItStands)), "C:\\VRD\\LAUNCHER");
+  std::string expected = record;
+  PutChars(expected, 0, 20, "C:\\VRD\\DAT\\");
+  PutChars(expected, 20, 20, "C:\\VRD\\");
+  Put16(expected, 52, 13);
+  Put16(expected, 74, 0);
+  expected[117] = 'N';
+  expected[127] = 1;
+  EXPECT_EQ(Escaped(Settings()), Escaped(expected));
+}
+
+TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
+  struct Case { std::string stored, saved; };
+  const Case cases[] = {{"03-04-1995", "03-04-1995"}, {"  03-04-19", "  03-04-19"},  // trimmed, it ends in 19
+                        {"03-04-2019", "07-09-2027"}, {"", "07-09-2027"}};
+  for (const Case& c : cases) {
+    ScriptedHost h;
+    h.SetToday({2027, 7, 9});
+    std::string record = ExistingRecord();
+    PutChars(record, 60, 10, c.stored);
+    h.WriteFile("SETTINGS.DAT", record);
+    h.Type(kSaveAsItStands);
+    RunSettings(h);
+    EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(60, 10), c.saved) << "stored [" << c.stored << "]";
+  }
+}
+
+// After the save: DATAINIT on "Y" to new data files; TAGDESK when the alphabetic refill was
+// switched on; LAUNCHER otherwise. All in the program directory as saved.
+struct TargetCase {
+  const char* name;
+  char storedRefill;
+  const char* keys;
+  const char* target;
+  char savedRefill;
+};
+
+class HandOverTest : public SettingsDialogue, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(HandOverTest, GoesToTheProgramTheAnswersCallFor) {
+  const TargetCase& c = GetParam();
+  std::string record = ExistingRecord();
+  record[118] = c.storedRefill;
+  Install(record);
+  const Outcome o = Run(c.keys);
+  EXPECT_EQ(Ending(o), c.target);
+  EXPECT_EQ(Settings()[118], c.savedRefill);
+  EXPECT_EQ(host.keysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, HandOverTest,
+    ::testing::Values(
+        TargetCase{"Launcher", 'N', "{Down}Y{Enter}", "C:\\VRD\\LAUNCHER", 'N'},
+        TargetCase{"DataInit", 'N', "{Down}YY", "C:\\VRD\\DATAINIT", 'N'},
+        TargetCase{"DataInitLowerCase", 'N', "{Down}Yy", "C:\\VRD\\DATAINIT", 'N'},
+        // A rubbed-out answer is no "Y": new (empty) data files need a yes.
+        TargetCase{"RubbedOutAnswer", 'N', "{Down}Y{Del}{Enter}", "C:\\VRD\\LAUNCHER", 'N'},
+        // Refill switched on: the layout message takes a key, then the save; TAGDESK follows.
+        TargetCase{"TagDesk", 'N', "{Enter}D:\\VRD2{Enter}{Down}{Up}{Enter}YxY{Enter}",
+                   "D:\\VRD2\\TAGDESK", 'Y'},
+        TargetCase{"RefillOnThenOff", 'N', "{Down}{Up}{Enter}Yx{Up}{Enter}NY{Enter}", "C:\\VRD\\LAUNCHER", 'N'},
+        TargetCase{"RefillAlreadyOn", 'Y', "{Down}{Up}{Enter}YY{Enter}", "C:\\VRD\\LAUNCHER", 'Y'},
+        TargetCase{"RefillOnAndNewFiles", 'N', "{Down}{Up}{Enter}YxYY", "C:\\VRD\\DATAINIT", 'Y'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTest, RefillSwitchedOnShowsTheLayoutMessage) {
+  RunUntilKeysRunOut("{Down}{Up}{Enter}Y");
+  EXPECT_EQ(Row(host, 19), "YOU MUST ALSO CHANGE YOUR LABEL LAYOUT TO USE THIS OPTION - PRESS ANY KEY");
+  EXPECT_TRUE(ColorsAre(host, 19, 1, 74, 12, 0));
+}
+
+TEST_F(SaveTest, EscLeavesWithoutSavingToTheLauncherAsLoaded) {
+  const std::string record = ExistingRecord();
+  Install(record);
+  // The program directory and a colour are changed, then Esc.
+  RunUntilKeysRunOut("{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}");
+  EXPECT_EQ(Row(host, 19), "No Changes Made - Press any Key");
+  EXPECT_TRUE(CursorAt(19, 33));
+
+  ScriptedHost h;
+  h.WriteFile("SETTINGS.DAT", record);
+  h.Type("{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}x");
+  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(h.ReadFile("SETTINGS.DAT"), record);
+}
+
+// A save the file system refuses is reported on row 20, nothing is handed over, the file keeps
+// its old record, and the user is asked again.
+struct FaultCase {
+  const char* name;
+  FileOp op;
+  Status::Code code;
+  const char* words;
+};
+
+class SaveFailureTest : public SettingsDialogue, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(SaveFailureTest, ReportedAskedAgainAndTheFileKeepsItsRecord) {
+  const FaultCase& c = GetParam();
+  const std::string record = ExistingRecord();
+  Install(record);
+  host.AddFault({c.op, "SETTINGS.DAT", 0, 1, c.code});
+  RunUntilKeysRunOut("D:{Enter}" + Enters(14) + "Y");  // a changed data directory, then the save
+  EXPECT_EQ(host.faultsHit(), 1);
+  EXPECT_EQ(Row(host, 20), std::string("SETTINGS.DAT WAS NOT SAVED: ") + c.words);
+  EXPECT_TRUE(ColorsAre(host, 20, 1, 30, 12, 2));
+  EXPECT_EQ(Row(host, 19), "SATISFIED WITH THESE ANSWERS ? N  (Y TRIES THE SAVE AGAIN, ESC LEAVES)");
+  EXPECT_TRUE(CursorAt(19, 32));
+  EXPECT_EQ(Settings(), record);
+  EXPECT_TRUE(host.handOvers().empty());
+
+  // Asked again, "Y" saves once the file system takes it.
+  ScriptedHost h;
+  h.WriteFile("SETTINGS.DAT", record);
+  h.AddFault({c.op, "SETTINGS.DAT", 0, 1, c.code});
+  h.Type("D:{Enter}" + Enters(14) + "YY{Enter}");
+  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(0, 20), "D:\\                 ");
+}
+
+TEST_P(SaveFailureTest, EscAfterARefusedSaveLeavesWithNoChanges) {
+  const FaultCase& c = GetParam();
+  const std::string record = ExistingRecord();
+  Install(record);
+  host.AddFault({c.op, "SETTINGS.DAT", 0, -1, c.code});
+  const Outcome o = Run("D:{Enter}" + Enters(14) + "YY{Esc}x");
+  EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Row(host, 19), "No Changes Made - Press any Key");
+  EXPECT_EQ(Row(host, 20), "");
+  EXPECT_EQ(Settings(), record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailureTest,
+    ::testing::Values(FaultCase{"WriteDiskFull", FileOp::kWrite, Status::Code::kNoSpace, "THE DISK IS FULL"},
+                      FaultCase{"WriteReadOnly", FileOp::kWrite, Status::Code::kNotPermitted, "THE FILE MAY ONLY BE READ"},
+                      FaultCase{"SyncDiskFull", FileOp::kSync, Status::Code::kNoSpace, "THE DISK IS FULL"},
+                      FaultCase{"SyncIoError", FileOp::kSync, Status::Code::kIoError, "THE DISK REPORTED AN ERROR"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveTest, FailedSaveOfANewFileLeavesItEmpty) {
+  host.AddFault({FileOp::kSync, "SETTINGS.DAT", 0, 1, Status::Code::kIoError});
+  RunUntilKeysRunOut(kSaveAsItStands);
+  EXPECT_EQ(Settings(), "");
+}
+
+TEST_F(SaveTest, SettingsFileThatCannotBeOpenedIsReportedAndTheProgramEnds) {
+  host.AddFault({FileOp::kOpen, "SETTINGS.DAT", 0, -1, Status::Code::kNotPermitted});
+  const Outcome o = Run("x");
+  EXPECT_EQ(Ending(o), "end 1");
+  EXPECT_EQ(Row(host, 5), "SETTINGS.DAT cannot be opened or created in the current directory.");
+  EXPECT_NE(Row(host, 6).find("permission denied"), std::string::npos);
+  EXPECT_EQ(Row(host, 10), "The parameters cannot be edited here - Press any Key");
+  EXPECT_EQ(host.keysLeft(), 0u);
+}
+
+}  // namespace
+}  // namespace vrd::testing

@@ -143,7 +143,7 @@ constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLO
 
 // Pair for foreground f (0-15, or 0-7 on an eight-colour terminal) on background b: f*8+b.
 // Slot 0, black on black, would be pair 0, which curses keeps for the terminal's own colours;
-// such a cell shows nothing but its background, so it is drawn as a blank white on black.
+// such a cell shows nothing but its background, so it is drawn as a blank in white on black.
 short PairFor(int f, int b) { return short(f * 8 + b); }
 constexpr short kWhiteOnBlack = 7 * 8 + 0;
 
@@ -206,8 +206,10 @@ void TerminalHost::DrawCell(int row, int column, const Cell& cell) {
     pair = PairFor(f, cell.bg);
     if (pair == 0) {
       pair = kWhiteOnBlack;
-      text[0] = L' ';
       attr = A_NORMAL;
+      // Black on black shows nothing; grey on black (bold black, on eight colours) would be
+      // black on black too, and is shown as the plain white nearest to it.
+      if (cell.fg == 0) text[0] = L' ';
     }
   }
   cchar_t cc;

@@ -21,6 +21,10 @@ void ShowStatic(vrd::Screen& s) {
   s.Write(" bright red ");
   s.SetColors(0, 7);
   s.Write(" black on white ");
+  s.SetColors(8, 0);
+  s.Write(" grey ");
+  s.SetColors(0, 0);
+  s.Write(" hidden ");
   s.SetColors(7, 0);
   s.Locate(2, 1);
   s.Write("pid=" + std::to_string(getpid()) + " ");

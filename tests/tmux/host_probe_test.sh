@@ -46,7 +46,7 @@ expect() { if wait_for "$1" "$2"; then pass "$3"; else fail "$3 (no '$2' on the 
 # behind, then waits so the pane stays up for capture-pane.
 cat > "$work/run" <<RUN
 #!/bin/sh
-export TERM=tmux-256color LANG=C.UTF-8 LC_ALL=C.UTF-8
+export TERM=\${PROBE_TERM:-tmux-256color} LANG=\${PROBE_LANG:-C.UTF-8} LC_ALL=\${PROBE_LANG:-C.UTF-8}
 "$probe"
 echo "EXIT=\$?"
 echo "MODES: \$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon|icrnl|opost)' | tr '\n' ' ')"
@@ -154,13 +154,40 @@ expect exec "HANDED OVER in" "hand-over runs the program (found without regard t
 expect exec "EXIT=0" "the handed-over program's end is the process's end"
 restored exec
 
-# ---- 3. A terminal smaller than 80x25. ----
+# ---- 3. Eight colours: bright ones as bold; grey on black stays visible. ----
+start eight 80 25 PROBE_TERM=xterm
+expect eight "keys:" "probe started on an eight-colour xterm"
+title=$(T capture-pane -p -e -t eight | sed -n 1p)
+case $title in
+  *'[1m'*'[33m'*'[44m'*'HOST PROBE'*) pass "eight colours: PC 14 on 1 is bold yellow on blue" ;;
+  *) fail "eight colours: title is $(printf '%s' "$title" | cat -v)" ;;
+esac
+if screen eight | sed -n 1p | grep -q " grey"; then pass "eight colours: grey on black is shown"; else fail "grey on black is not shown"; fi
+if screen eight | sed -n 1p | grep -q "hidden"; then fail "black on black text is visible"; else pass "black on black shows nothing"; fi
+T send-keys -t eight q
+expect eight "EXIT=0" "eight colours: 'q' ends the probe"
+
+# ---- 4. No colours and no UTF-8: ASCII stand-ins, keys as before. ----
+start plain 80 25 PROBE_TERM=vt100 PROBE_LANG=C
+expect plain "keys:" "probe started on a vt100 in the C locale"
+glyphs=$(screen plain | sed -n 3p | sed 's/ *$//')
+if [ "$glyphs" = 'oov****#o#mfdd*><|!PS_|^v><L-^v^#' ]; then pass "ASCII stand-ins for the glyphs"; else fail "ASCII glyph row is '$glyphs'"; fi
+if T capture-pane -p -e -t plain | grep -q '\[4[0-7]m'; then fail "colours sent to a terminal without them"; else pass "no colours on a vt100"; fi
+T send-keys -t plain Up
+expect plain "key 1 Up" "vt100: Up"
+T send-keys -t plain Escape
+expect plain "key 2 Esc" "vt100: Esc"
+T send-keys -t plain q
+expect plain "EXIT=0" "vt100: 'q' ends the probe"
+restored plain
+
+# ---- 5. A terminal smaller than 80x25. ----
 start small 60 20
 expect small "This program needs a terminal of at least 80 columns and 25 rows; this one has 60 x 20." "too small a terminal is told so"
 expect small "EXIT=1" "... and the probe ends with status 1"
 restored small
 
-# ---- 4. SIGTERM while waiting for a key. ----
+# ---- 6. SIGTERM while waiting for a key. ----
 start term 80 25
 expect term "keys:" "probe started"
 pid=$(screen term | sed -n 's/^pid=\([0-9]*\).*/\1/p')

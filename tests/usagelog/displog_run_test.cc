@@ -19,19 +19,10 @@ class DispLogRun : public ::testing::Test {
   Outcome outcome;
 
   void Run(const std::string& keys) {
-    f.WriteFiles();
-    f.host.Type(keys);
-    try {
-      outcome = RunDispLog(f.host);
-    } catch (const ScriptExhausted& e) {
-      FAIL() << e.what();
-    }
+    outcome = f.Run(keys);
     EXPECT_EQ(f.host.keysLeft(), 0u);
   }
-
-  bool BackAtLauncher() {
-    return outcome.kind == Outcome::Kind::kHandOver && outcome.programPath == "C:\\VRD\\LAUNCHER";
-  }
+  bool BackAtLauncher() { return f.BackAtLauncher(outcome); }
 };
 
 // Lines of the printed log with their trailing blanks cut, for comparing with expected text.

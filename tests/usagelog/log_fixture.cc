@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "common/text.h"
 #include "tests/support/test_support.h"
 #include "tools/dataset/drug_file_builder.h"
+#include "usagelog/displog.h"
 
 namespace vrd::testing {
 
@@ -60,6 +63,22 @@ PrescriptionRecord LogFixture::Rx(int32_t rxNumber, int16_t drug, int32_t issued
 void LogFixture::WriteFiles() {
   Status s = files.WriteTo(host.driveC() + "/VRD/DAT");
   if (!s.ok()) throw std::runtime_error(s.message());
+}
+
+Outcome LogFixture::Run(const std::string& keys, bool mayRunOut) {
+  WriteFiles();
+  host.Type(keys);
+  try {
+    return RunDispLog(host);
+  } catch (const ScriptExhausted& e) {
+    ranOut = true;
+    if (!mayRunOut) ADD_FAILURE() << e.what();
+  }
+  return Outcome{};
+}
+
+bool LogFixture::BackAtLauncher(const Outcome& outcome) const {
+  return !ranOut && outcome.kind == Outcome::Kind::kHandOver && outcome.programPath == "C:\\VRD\\LAUNCHER";
 }
 
 std::string LogFixture::PickDrug(const std::string& letters, int place) {

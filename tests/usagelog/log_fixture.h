@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hand_over.h"
 #include "common/prescription_records.h"
 #include "host/scripted_host.h"
 #include "tools/dataset/prescription_files_builder.h"
@@ -36,6 +37,12 @@ class LogFixture {
   // Writes PRESFILE.DAT, PATINDEX.DAT and PATIENTS.DAT (and the other prescription files).
   void WriteFiles();
   std::string DataFile(const std::string& name) { return "C:\\VRD\\DAT\\" + name; }
+
+  // Writes the files, types the keys and runs DISPLOG to its end. A script that runs out is
+  // a failure unless allowed: then the run stops there, the screen as it was.
+  Outcome Run(const std::string& keys, bool mayRunOut = false);
+  bool ranOut = false;
+  bool BackAtLauncher(const Outcome& outcome) const;
 
   // Keys that pick a drug by its first letters and its place in the list, and confirm it.
   static std::string PickDrug(const std::string& letters, int place);

@@ -68,18 +68,18 @@ class ChainWalk final {
     int64_t p = first;
     while (p != 0) {
       if (!IsDrugRecordNumber(p, count_)) {
-        out_.problem = Numbered("Drug index damaged: a link to record ", p, " lies outside the drugs");
+        out_.problem = Numbered("Drug file damaged: link to record ", p, " is out of range");
         return;
       }
       if (visited_[size_t(p)]) {
-        out_.problem = Numbered("Drug index damaged: the name chain comes back to record ", p, "");
+        out_.problem = Numbered("Drug file damaged: name chain comes back to record ", p, "");
         return;
       }
       visited_[size_t(p)] = true;
       DrugRecord drug;
       Status s = ReadDrug(drugs_, int(p), &drug);
       if (!s.ok()) {
-        out_.problem = Numbered("Drug record ", p, " cannot be read");
+        out_.problem = Numbered("Drug file damaged: record ", p, " cannot be read");
         return;
       }
       ++out_.recordsRead;
@@ -122,7 +122,7 @@ DrugSearch FindDrugs(RecordFile& drugs, std::string_view text) {
   const int indexRecord = text[0] - 'A' + kFirstIndexRecord;
   Bytes index;
   if (!CountRecords(drugs, &count).ok() || !drugs.Read(indexRecord, &index).ok()) {
-    out.problem = Numbered("Drug index record ", indexRecord, " cannot be read");
+    out.problem = Numbered("Drug file damaged: index record ", indexRecord, " cannot be read");
     return out;
   }
   const int16_t first = GetInt16(index, size_t(2 * (slot - 1)));

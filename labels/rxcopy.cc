@@ -1,16 +1,131 @@
 #include "labels/rxcopy.h"
 
+#include "common/date_text.h"
+#include "common/field_editor.h"
+#include "common/number_text.h"
+#include "common/prescription_lookup.h"
+#include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "common/text.h"
+#include "labels/label_codes.h"
+#include "labels/label_printing.h"
+#include "labels/rx_screen.h"
+#include "labels/sig_text.h"
 
 namespace vrd {
+
+namespace {
+
+// The rows where problems with the data behind a prescription that can still be shown are
+// listed, in the error colours: rows the prescription screen leaves free.
+constexpr int kDataWarningRows[] = {21, 24, 25};
+constexpr int kDataFaultRow = 9;
+
+// Asks for the R/X number; false when the user leaves.
+bool AskRxNumber(Program& p, int32_t* rxNumber) {
+  for (;;) {
+    std::string text(6, ' ');
+    UseNormalColors(p);
+    WriteLineAt(p, 22, 1, "Press ESC to Exit");
+    WriteLineAt(p, 4, 1, "Enter R/X Number");
+    EditField(p, 4, 18, KindWholeNumber, text, 6);
+    if (p.fieldResult == ResultUp || p.fieldResult == ResultEscape) return false;
+    if (p.fieldResult == ResultDown) continue;
+    UseNormalColors(p);
+    ClearLine(p, 22);
+    *rxNumber = RoundToInt32(ValueOfText(Trim(text)));
+    return true;
+  }
+}
+
+// A lookup that failed: the reason the data gave, if any, then the message at row 7 and a key.
+void ShowNotFound(Program& p, const char* message, const std::string& problem) {
+  if (!problem.empty()) {
+    UseErrorColors(p);
+    WriteAt(p, kDataFaultRow, 1, ("Data fault: " + problem).substr(0, 79));
+  }
+  p.screen().Locate(7, 1);
+  UseErrorColors(p);
+  p.screen().Write(message);
+  WaitForKey(p);
+}
+
+void ShowDataWarnings(Program& p, const std::vector<std::string>& warnings) {
+  size_t row = 0;
+  UseErrorColors(p);
+  for (const std::string& w : warnings)
+    if (!w.empty() && row < std::size(kDataWarningRows)) WriteAt(p, kDataWarningRows[row++], 1, w.substr(0, 79));
+  UseNormalColors(p);
+}
+
+RxLookup Find(RecordFile* rxIndex, RecordFile* presFile, const Status& presOpened, int32_t rxNumber) {
+  if (!presFile) {
+    RxLookup none;
+    none.problem = presOpened.message();
+    return none;
+  }
+  return LookupRx(*rxIndex, *presFile, rxNumber);
+}
+
+}  // namespace
 
 Outcome RunRxCopy(Host& host) {
   Program p(host);
   if (auto end = StartProgram(p, " REPRINT RX LABEL ", 31, false)) return *end;
-  std::unique_ptr<RecordFile> rxIndex;
-  Status opened = OpenRecordFile(host.files(), p.catalogue.PathOf("RXINDEX.DAT"), OpenMode::kReadWrite, 4, &rxIndex);
+  std::unique_ptr<RecordFile> rxIndex, presFile;
+  Status opened = OpenRecordFile(host.files(), p.catalogue.PathOf("RXINDEX.DAT"), OpenMode::kReadWrite,
+                                 kRxIndexRecordLength, &rxIndex);
+  const Status presOpened = OpenRecordFile(host.files(), p.catalogue.PathOf("PRESFILE.DAT"), OpenMode::kReadOnly,
+                                           kPrescriptionRecordLength, &presFile);
   if (auto end = CheckRxIndexFile(p, rxIndex.get(), opened)) return *end;
-  // The R/X prompt comes here; until then the program goes back to the menu.
+
+  int32_t rxNumber = 0;
+  if (!AskRxNumber(p, &rxNumber)) return ReturnToLauncher(p);
+
+  const RxLookup found = Find(rxIndex.get(), presFile.get(), presOpened, rxNumber);
+  if (!found.found) {
+    ShowNotFound(p, "SORRY - This R/X wasn't found - Press any Key ", found.problem);
+    return ReturnToLauncher(p);
+  }
+  LabelData label;
+  label.prescription = found.prescription;
+  const PrescriptionRecord& rx = label.prescription;
+  const PatientLookup patient = ResolvePatient(host.files(), p.catalogue, rx, PatientNumberCheck::kRequired);
+  if (!patient.found) {
+    ShowNotFound(p, "SORRY - The Patient for this R/X wasn't found - Press any Key ", patient.problem);
+    return ReturnToLauncher(p);
+  }
+  label.patient = patient.patient;
+  const std::string patientName = Trim(label.patient.FirstName) + " " + label.patient.LastName;
+  label.issueDateText = DateNumberToText(rx.IssueDate);
+  const Directions directions = FullDirections(host.files(), p.catalogue, rx);
+  const DoctorLookup doctor = ResolveDoctor(host.files(), p.catalogue, rx);
+  label.doctor = doctor.doctor;
+  const LabelCodesRead codes = ReadLabelCodes(host.files(), p.catalogue, rx.DrugNumber);
+  label.labelCodes = codes.codes;
+
+  ShowTitle(p, " REPRINT RX LABEL ", 31);
+  ShowPrescription(p, rx, patientName);
+  SigTable table;
+  LoadSigTable(host.files(), p.catalogue, &table);
+  const Status layoutLoaded = LoadLabelLayout(host.files(), p.catalogue, &label.layout);
+  ShowStoredDirections(p, directions.text);
+  label.sigLines = WrapSig(ExpandSig(directions.text, table), label.layout.SigWidth, SigLineCountOf(label.layout));
+  ShowSigLines(p, label.sigLines);
+  ShowDataWarnings(p, {directions.problem.empty() ? "" : "Directions cut short: " + directions.problem,
+                       doctor.problem.empty() ? "" : doctor.problem + " - the label shows UNKNOWN",
+                       codes.problem.empty() ? "" : codes.problem + " - no label codes will print"});
+  if (!layoutLoaded.ok()) {
+    // Without a layout there is nothing to place; printing would only feed blank paper.
+    ShowMessageAndWait(p, 22, "SORRY - The label layout (LABEL.DAT) cannot be read - Press any Key ", 0);
+    return ReturnToLauncher(p);
+  }
+
+  UseNormalColors(p);
+  WriteAt(p, 22, 1, "REPRINT THIS LABEL ?");
+  std::string answer = "N";
+  EditField(p, 22, 22, KindYesNo, answer, 1);
+  if (answer != "N") PrintLabels(p, label);
   return ReturnToLauncher(p);
 }
 

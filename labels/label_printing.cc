@@ -1,0 +1,63 @@
+#include "labels/label_printing.h"
+
+#include "common/field_editor.h"
+#include "common/printer_channel.h"
+#include "common/screen_kit.h"
+#include "labels/label_lines.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr const char* kCondensedOn = "\x1b\x0f";
+constexpr const char* kCondensedOff = "\x12";
+
+Status SendRun(PrinterChannel& printer, const std::vector<std::string>& lines, const ParameterRecord& parameters) {
+  const bool condensed = parameters.CondensedLabels == 'Y';
+  Status s;
+  if (condensed && !(s = printer.SendLine(kCondensedOn)).ok()) return s;
+  for (int copy = 1; copy <= parameters.LabelCount; ++copy)
+    for (const std::string& line : lines)
+      if (!(s = printer.SendLine(line)).ok()) return s;
+  if (condensed && !(s = printer.SendLine(kCondensedOff)).ok()) return s;
+  return Status::Ok();
+}
+
+// One whole run, from the probe to the end of the output.
+Status PrintOnce(Program& p, const std::vector<std::string>& lines) {
+  PrinterChannel printer = OpenPrinter(p);
+  Status s = SendRun(printer, lines, p.parameters);
+  // The output is ended either way, so that a print command is closed and waited for.
+  Status finished = printer.Finish();
+  return s.ok() ? finished : s;
+}
+
+bool AskToTryAgain(Program& p, const Status& failure) {
+  std::string text =
+      "Label printing failed: " + (failure.message().empty() ? std::string("the printer did not take the label") : failure.message());
+  if (text.size() > 79) text.resize(79);
+  ClearLine(p, 23);
+  UseErrorColors(p);
+  WriteAt(p, 23, 1, text);
+  ClearLine(p, 22);
+  UseNormalColors(p);
+  WriteAt(p, 22, 1, "Try printing again ?");
+  std::string answer = "N";
+  EditField(p, 22, 22, KindYesNo, answer, 1);
+  if (p.fieldResult == ResultEscape || answer != "Y") return false;
+  ClearLine(p, 23);
+  ClearLine(p, 22);
+  return true;
+}
+
+}  // namespace
+
+Status PrintLabels(Program& p, const LabelData& data) {
+  const std::vector<std::string> lines = BuildLabelLines(data, p.parameters);
+  for (;;) {
+    Status s = PrintOnce(p, lines);
+    if (s.ok() || !AskToTryAgain(p, s)) return s;
+  }
+}
+
+}  // namespace vrd

@@ -1,9 +1,12 @@
-// Writes a small sample DRUGS.DAT to the path given: a few dozen drugs over several letters,
-// for trying the programs out and for the terminal tests.
+// Writes a small sample DRUGS.DAT to the path given: a dozen drugs over several letters, for
+// trying the programs out and for the terminal tests. With a second path it also writes a
+// SETTINGS.DAT holding the values of a new parameter file (data in C:\VRD\DAT\, programs in
+// C:\VRD\).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
+#include "common/parameter_record.h"
 #include "tools/dataset/drug_file_builder.h"
 
 namespace {
@@ -26,20 +29,25 @@ std::vector<vrd::dataset::DrugSpec> SampleDrugs() {
   return d;
 }
 
+bool WriteWhole(const char* path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  out.close();
+  if (!out) std::cerr << "make_drugs: cannot write " << path << "\n";
+  return bool(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_drugs OUTPUT-FILE\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: make_drugs DRUGS-FILE [SETTINGS-FILE]\n";
     return 2;
   }
-  const std::string bytes = vrd::dataset::BuildDrugFile(SampleDrugs());
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) {
-    std::cerr << "make_drugs: cannot write " << argv[1] << "\n";
-    return 1;
+  if (!WriteWhole(argv[1], vrd::dataset::BuildDrugFile(SampleDrugs()))) return 1;
+  if (argc == 3) {
+    const vrd::Bytes b = vrd::EncodeParameterRecord(vrd::NewParameterRecord(vrd::CalendarDate{2026, 12, 22}));
+    if (!WriteWhole(argv[2], std::string(b.begin(), b.end()))) return 1;
   }
   return 0;
 }

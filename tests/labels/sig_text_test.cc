@@ -74,6 +74,18 @@ TEST(WrapSig, WidthTwentyGivesAFirstLineOfTwentyOneAndLaterOnesOfNineteenBeforeT
   EXPECT_EQ(lines[2], "CCCCCCCCCCCCCCCCCCCC");
 }
 
+TEST(WrapSig, DirectionsGoOnAfterTheBlanksThatEndAStoredSig) {
+  // The stored directions keep their 105 places, blanks included, before a continuation: the
+  // blank run must not hold the wrap in place, or the continuation never reaches the label.
+  const std::string full = PadRight("TAB,", 105) + PadRight("PO,", 28) + "QD,";
+  const auto lines = WrapSig(ExpandSig(full, Table()), 20, 10);
+  std::string joined;
+  for (const auto& line : lines) joined += line;
+  EXPECT_NE(joined.find("PO"), std::string::npos);
+  EXPECT_NE(joined.find("QD"), std::string::npos);  // after blanks: kept as typed
+  EXPECT_EQ(lines[0], "TAKE ONE TABLET      ");
+}
+
 TEST(SigLineCountOf, HeldToZeroToTen) {
   for (const auto& [stored, used] : std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {8, 8}, {10, 10}, {11, 10}, {32767, 10}}) {
     LabelLayout l;

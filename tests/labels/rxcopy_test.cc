@@ -1,0 +1,260 @@
+// RXCOPY as a whole on the scripted host: keys in; the screen, the printer bytes and the
+// hand-over out.
+#include "labels/rxcopy.h"
+
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+#include "tests/labels/rx_fixture.h"
+#include "tests/support/test_support.h"
+
+namespace vrd {
+namespace {
+
+using dataset::PrescriptionFilesBuilder;
+using dataset::SamplePrescription;
+using testing::Row;
+
+constexpr const char* kLauncher = "C:\\VRD\\LAUNCHER";
+
+// A 40-character, five-line label with most kinds of item on it.
+LabelLayout GoldenLayout() {
+  LabelLayout l;
+  l.LinesPerLabel = 5;
+  l.LabelWidth = 40;
+  l.RxNumber[0] = {1, 1, 6};
+  l.IssueDate[0] = {1, 10, 8};
+  l.PatientName[0] = {1, 20, 21};
+  l.DrugName[0] = {2, 1, 15};
+  l.Strength[0] = {2, 17, 8};
+  l.Quantity[0] = {2, 27, 8};
+  l.SigFirstLine = 3;
+  l.SigColumn = 1;
+  l.SigWidth = 30;
+  l.SigLineCount = 1;
+  l.LabelCodes = {3, 32, 9};
+  l.DoctorName[0] = {4, 1, 20};
+  l.Price[0] = {4, 22, 7};
+  l.PharmacistInitials[0] = {4, 30, 3};
+  l.AuthorizedRefills = {4, 34, 3};
+  l.AddressLine1 = {5, 1, 30};
+  l.Telephone = {5, 32, 9};
+  return l;
+}
+
+class RxCopyTest : public ::testing::Test {
+ protected:
+  RxCopyTest() {
+    parameters = testing::TestParameters();
+    parameters.LabelCount = 2;
+    parameters.CondensedLabels = 'Y';
+    parameters.AlphaRefill = 'N';
+    PrescriptionRecord voided = SamplePrescription(12345);
+    voided.UnitsDispensed = 99;
+    files.AddVoided(voided);
+    files.AddPrescription(SamplePrescription(12345));
+    files.AddPatient(1, "DOE", "JANE");
+    files.AddDoctor(PrescriptionFilesBuilder::Doctor("JOHN", "SMITH", "1 MAIN STREET", "SPRINGFIELD", "555-1234",
+                                                     "REG000001"));
+    files.AddAbbreviation("TAB", "TAKE ONE TABLET");
+    files.AddAbbreviation("PO", "BY MOUTH");
+    files.SetLabelLayout(GoldenLayout());
+  }
+  Outcome Run(const std::string& keys) {
+    testing::InstallParameters(host, parameters);
+    testing::InstallFiles(host, files.Build());
+    host.WriteFile(std::string(testing::kDataDir) + "DRUGS.DAT",
+                   testing::DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
+    host.Type(keys);
+    return RunRxCopy(host);
+  }
+  // The screen at the moment the script runs out.
+  std::string ScreenWhenKeysRunOut(const std::string& keys) {
+    try {
+      Run(keys);
+    } catch (const ScriptExhausted& e) {
+      return e.what();
+    }
+    ADD_FAILURE() << "the program did not ask for another key";
+    return "";
+  }
+  void ExpectBackToLauncher(const Outcome& o) {
+    EXPECT_EQ(o.kind, Outcome::Kind::kHandOver);
+    EXPECT_EQ(o.programPath, kLauncher);
+  }
+
+  ScriptedHost host;
+  ParameterRecord parameters;
+  PrescriptionFilesBuilder files;
+};
+
+const std::string kLine1 = std::string(" 12345") + "   " + "12-22-26" + "  " + "DOE, JANE           " + " ";
+const std::string kLine2 = std::string("AMOXICILLIN    ") + " " + "250MG   " + "  " + "  30 CAP" + "      ";
+const std::string kLine3 = std::string("TAKE ONE TABLET BY MOUTH ") + "      " + "5 12 " + "    ";
+const std::string kLine4 = std::string("SMITH, JOHN         ") + " " + "  12.50" + " " + "ABC" + " " + " 2/" + "    ";
+const std::string kLine5 = PadRight("1 MAIN STREET", 30) + " " + "555-1234 ";
+
+TEST_F(RxCopyTest, GoldenLabelTwoCopiesCondensed) {
+  ExpectBackToLauncher(Run("12345{Enter}Y"));
+  std::string label;
+  for (const std::string& line : {kLine1, kLine2, kLine3, kLine4, kLine5}) {
+    ASSERT_EQ(line.size(), 40u);
+    label += line + "\r\n";
+  }
+  const std::string expected = std::string("\0", 1) + "\x1b\x0f\r\n" + label + label + "\x12\r\n";
+  EXPECT_EQ(host.printed(), expected) << testing::Escaped(host.printed());
+  EXPECT_EQ(host.printerOpens(), 1);
+}
+
+TEST_F(RxCopyTest, ScreenShowsTheValidFillFoundAfterAVoidedOne) {
+  EXPECT_NE(ScreenWhenKeysRunOut("12345{Enter}"), "");
+  EXPECT_EQ(Row(host, 1), std::string(30, ' ') + " REPRINT RX LABEL");
+  EXPECT_EQ(Row(host, 2), "Patient Name    JANE DOE");
+  EXPECT_EQ(Row(host, 3), "Doctor's Name   JOHN SMITH");
+  EXPECT_EQ(Row(host, 4), "Drug Name       AMOXICILLIN");
+  EXPECT_EQ(Row(host, 5), "      STRENGTH: 250MG     UNIT OF MEASURE: CAP  UNIT COST:    .125");
+  EXPECT_EQ(Row(host, 7), "AUTHORIZED REFILLS   2        CURRENT REFILL   1   R/X EXP. DATE:  12-22-27");
+  EXPECT_EQ(Row(host, 8), "UNITS DISPENSED   30" + std::string(23, ' ') + "ISSUED R/X PRICE    12.50");
+  EXPECT_EQ(Row(host, 9), "      SIG");
+  EXPECT_EQ(Row(host, 10), "      TAB,PO,");
+  EXPECT_EQ(Row(host, 13), std::string(19, ' ') + "TAKE ONE TABLET BY MOUTH");
+  EXPECT_EQ(Row(host, 22), "REPRINT THIS LABEL ? N");
+  using namespace testing;
+  EXPECT_TRUE(ColorsAre(host, 2, 1, 16, kNormalFg, kNormalBg));
+  EXPECT_TRUE(ColorsAre(host, 2, 17, 8, kInputFg, kInputBg));
+  EXPECT_TRUE(ColorsAre(host, 10, 7, 7, kInputFg, kInputBg));
+  EXPECT_TRUE(ColorsAre(host, 13, 20, 24, kNormalFg, kNormalBg));
+  for (int row : {21, 24, 25}) EXPECT_EQ(Row(host, row), "") << row;
+}
+
+TEST_F(RxCopyTest, AnswerNOrEscLeavesWithoutThePrinter) {
+  for (const char* keys : {"12345{Enter}{Enter}", "12345{Enter}{Esc}"}) {
+    host.~ScriptedHost();
+    new (&host) ScriptedHost();
+    ExpectBackToLauncher(Run(keys));
+    EXPECT_EQ(host.printerOpens(), 0) << keys;
+  }
+}
+
+TEST_F(RxCopyTest, PromptLeavesOnEscAndUpAndAsksAgainOnDown) {
+  ExpectBackToLauncher(Run("{Esc}"));
+  EXPECT_EQ(host.printerOpens(), 0);
+  EXPECT_NE(ScreenWhenKeysRunOut("12{Down}"), "");
+  EXPECT_EQ(Row(host, 4), "Enter R/X Number");
+  EXPECT_EQ(Row(host, 22), "Press ESC to Exit");
+}
+
+TEST_F(RxCopyTest, NotFound) {
+  const std::string screen = ScreenWhenKeysRunOut("12346{Enter}");
+  EXPECT_EQ(Row(host, 7), "SORRY - This R/X wasn't found - Press any Key");
+  EXPECT_TRUE(testing::ColorsAre(host, 7, 1, 45, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_EQ(Row(host, 9), "");
+  ExpectBackToLauncher(Run("12346{Enter}x"));
+}
+
+TEST_F(RxCopyTest, EmptyNumberLooksUpZero) {
+  files.AddPrescription(SamplePrescription(0));
+  ScreenWhenKeysRunOut("{Enter}");
+  EXPECT_EQ(Row(host, 2), "Patient Name    JANE DOE");
+}
+
+TEST_F(RxCopyTest, PatientNotFound) {
+  PrescriptionRecord rx = SamplePrescription(777);
+  rx.PatientNumber = 2;
+  files.AddPrescription(rx);
+  PatientRecord other;
+  other.PatientNumber = 3;  // the index points at a record of another patient
+  files.SetPatientIndex(2, files.AddPatientRecord(other));
+  ScreenWhenKeysRunOut("777{Enter}");
+  EXPECT_EQ(Row(host, 7), "SORRY - The Patient for this R/X wasn't found - Press any Key");
+}
+
+TEST_F(RxCopyTest, DoctorNameMismatchPrintsUnknownAddressAndTelephone) {
+  PrescriptionRecord rx = SamplePrescription(555);
+  rx.DoctorName = PadRight("JOHN SMYTHE", 35);
+  files.AddPrescription(rx);
+  parameters.LabelCount = 1;
+  ExpectBackToLauncher(Run("555{Enter}Y"));
+  EXPECT_NE(host.printed().find(PadRight("UNKNOWN", 30) + " " + "UNKNOWN  \r\n"), std::string::npos)
+      << testing::Escaped(host.printed());
+  EXPECT_NE(host.printed().find("SMITH, JOHN"), std::string::npos);
+  EXPECT_EQ(Row(host, 3), "Doctor's Name   JOHN SMYTHE");
+}
+
+TEST_F(RxCopyTest, PrinterRefusingTwiceThenTakingTheProbe) {
+  host.RefusePrinter(2);
+  const std::string screen = ScreenWhenKeysRunOut("12345{Enter}Y");
+  EXPECT_NE(screen.find("Line Printer Fault - Please Put on line and Press any Key"), std::string::npos) << screen;
+  EXPECT_EQ(host.screen().row(), 23);
+  EXPECT_EQ(host.screen().column(), 59);
+
+  host.~ScriptedHost();
+  new (&host) ScriptedHost();
+  host.RefusePrinter(2);
+  ExpectBackToLauncher(Run("12345{Enter}Yab"));
+  EXPECT_EQ(host.printerRefused(), 2);
+  EXPECT_EQ(host.printed().substr(0, 3), std::string("\0\x1b\x0f", 3));
+  EXPECT_EQ(Row(host, 23), "");
+  EXPECT_EQ(host.keysLeft(), 0u);
+}
+
+TEST_F(RxCopyTest, PrinterJamAfterTheProbeIsReportedAndCanBeLeft) {
+  host.JamPrinterAfter(20);
+  ExpectBackToLauncher(Run("12345{Enter}Y{Enter}"));
+  EXPECT_EQ(Row(host, 23), "Label printing failed: printer LPT1: stopped taking bytes");
+  EXPECT_TRUE(testing::ColorsAre(host, 23, 1, 22, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_EQ(Row(host, 22), "Try printing again ? N");
+  EXPECT_EQ(host.printed().size(), 20u);
+  EXPECT_EQ(host.printerOpens(), 1);
+}
+
+TEST_F(RxCopyTest, PrinterJamThenTryAgainStartsOverWithTheProbe) {
+  host.JamPrinterAfter(20);
+  const std::string screen = ScreenWhenKeysRunOut("12345{Enter}YY");
+  EXPECT_EQ(host.printerOpens(), 2);
+  EXPECT_NE(screen.find("Line Printer Fault"), std::string::npos) << screen;  // the jam holds: the probe is refused
+  EXPECT_EQ(screen.find("Label printing failed"), std::string::npos) << screen;
+}
+
+TEST_F(RxCopyTest, BrokenDataIsShownAsSuchAndNeverHangs) {
+  // A loop in the R/X chain: not found, with the fault named on row 9.
+  PrescriptionRecord a = SamplePrescription(1);
+  const int64_t first = files.AddPrescription(a);
+  const int64_t second = files.AddPrescription(SamplePrescription(101));
+  files.Prescription(second).NextInChain = int32_t(first);
+  ScreenWhenKeysRunOut("201{Enter}");
+  EXPECT_EQ(Row(host, 7), "SORRY - This R/X wasn't found - Press any Key");
+  EXPECT_EQ(Row(host, 9), "Data fault: PRESFILE.DAT chain comes back to record 4");
+}
+
+TEST_F(RxCopyTest, MissingDoctorDrugAndLoopingDirectionsAreWarnedAbout) {
+  PrescriptionRecord rx = SamplePrescription(4242);
+  rx.DoctorNumber = 0;
+  rx.DrugNumber = 500;
+  rx.SigExtension = files.AddSigExtensionChain({"PO,", "TAB,"});
+  files.SetNextExtension(2, 1);
+  files.AddPrescription(rx);
+  LabelLayout l = GoldenLayout();
+  l.SigLineCount = 30;  // held to 10
+  files.SetLabelLayout(l);
+  parameters.LabelCount = 1;
+  ScreenWhenKeysRunOut("4242{Enter}");
+  EXPECT_EQ(Row(host, 21), "Directions cut short: SIGEXT.DAT chain comes back to record 1");
+  EXPECT_EQ(Row(host, 24), "Doctor record 0 not found in DOCTORS.DAT - the label shows UNKNOWN");
+  EXPECT_EQ(Row(host, 25), "Drug record 500 not found in DRUGS.DAT - no label codes will print");
+  EXPECT_EQ(Row(host, 13), "  TAKE ONE TABLET BY MOUTH");  // ten lines: two columns
+  EXPECT_EQ(Row(host, 22), "REPRINT THIS LABEL ? N");
+}
+
+TEST_F(RxCopyTest, MissingLabelLayoutIsReportedInsteadOfPrinting) {
+  testing::InstallParameters(host, parameters);
+  dataset::DataFiles built = files.Build();
+  built.erase("LABEL.DAT");
+  testing::InstallFiles(host, built);
+  host.Type("12345{Enter}x");
+  ExpectBackToLauncher(RunRxCopy(host));
+  EXPECT_EQ(host.printerOpens(), 0);
+}
+
+}  // namespace
+}  // namespace vrd

@@ -14,10 +14,11 @@ namespace vrd {
 namespace {
 
 // PRESCIDX.UNS is only wanted between the scan and the sort. A file that will not go is
-// harmless (the next run empties it before it writes), but the user is told.
-void RemoveUnsorted(Program& p) {
+// harmless (the next run empties it before it writes), but the user is told, unless a fault
+// has already been reported.
+void RemoveUnsorted(Program& p, bool quiet = false) {
   Status s = p.host.files().Delete(kUnsortedFileName);
-  if (s.ok() || s.code() == Status::Code::kNotFound) return;
+  if (s.ok() || s.code() == Status::Code::kNotFound || quiet) return;
   ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s);
   ShowMessageAndWait(p, 23, "Press any Key", 0);
   ClearProblemRows(p);
@@ -28,7 +29,7 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
   ShowScanScreen(p, list, range);
   ScanResult scan = ScanPrescriptions(p, list, range);
   if (scan.failed) {
-    RemoveUnsorted(p);
+    RemoveUnsorted(p, true);
     ShowLogProblem(p, scan.problem);
     return;
   }
@@ -40,12 +41,13 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
     return;
   }
   Status s = SortTextFile(p.host.files(), kUnsortedFileName, kSortedFileName);
-  RemoveUnsorted(p);
   if (!s.ok()) {
     p.host.files().Delete(kSortedFileName);
+    RemoveUnsorted(p, true);
     ShowLogProblem(p, LogProblem{"The matches could not be sorted into PRESCIDX.SRT.", s});
     return;
   }
+  RemoveUnsorted(p);
   PrintUsageLog(p, range, list, scan.matchCount);
 }
 

@@ -88,12 +88,15 @@ class WorkFileWriter final {
 };
 
 // PRESCIDX.UNS, opened and empty. A file left by an earlier run is deleted and opened again,
-// a few times at most.
-Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out) {
+// a few times at most. On failure *what says which step failed.
+Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out, std::string* what) {
   Status last;
   for (int attempt = 0; attempt < kEmptyingAttempts; ++attempt) {
     Status s = fs.Open(kUnsortedFileName, OpenMode::kReadWrite, out);
-    if (!s.ok()) return Explained(s, "the work file PRESCIDX.UNS cannot be made");
+    if (!s.ok()) {
+      *what = "The log's work file PRESCIDX.UNS cannot be made.";
+      return s;
+    }
     uint64_t size = 0;
     s = (*out)->Size(&size);
     if (s.ok() && size == 0) return s;
@@ -101,7 +104,8 @@ Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out) {
     last = s.ok() ? fs.Delete(kUnsortedFileName) : s;
     if (last.ok()) last = Status::IoError("PRESCIDX.UNS was deleted but came back with data");
   }
-  return Explained(last, "the work file PRESCIDX.UNS left by an earlier run cannot be emptied");
+  *what = "The work file PRESCIDX.UNS of an earlier run cannot be emptied.";
+  return last;
 }
 
 class Scan final {
@@ -132,8 +136,9 @@ class Scan final {
         !OpenReadOnly("PATINDEX.DAT", kPatientIndexRecordLength, &patIndex_) ||
         !OpenReadOnly("PATIENTS.DAT", kPatientRecordLength, &patients_))
       return false;
-    Status s = OpenEmptyUnsorted(p_.host.files(), &unsorted_);
-    if (!s.ok()) return Fail("The log's work file PRESCIDX.UNS cannot be used.", s);
+    std::string what;
+    Status s = OpenEmptyUnsorted(p_.host.files(), &unsorted_, &what);
+    if (!s.ok()) return Fail(what, s);
     s = OpenRecordFile(p_.host.files(), p_.catalogue.PathOf("DRUSELOG.WRK"), OpenMode::kReadWrite,
                        kLogWorkRecordLength, &work_);
     if (!s.ok()) return Fail("The log's work file DRUSELOG.WRK cannot be opened.", s);
@@ -153,8 +158,8 @@ class Scan final {
     if (!s.ok()) return Fail("The length of PRESFILE.DAT cannot be found.", s);
     *last = std::min(promised, records);
     if (promised > records)
-      result_.notes.push_back("PRESFILE.DAT ends at record " + std::to_string(records) + ", but its header counts " +
-                              "prescriptions up to record " + std::to_string(promised) + ".");
+      result_.notes.push_back("PRESFILE.DAT ends at record " + std::to_string(records) +
+                              "; its header counts prescriptions to record " + std::to_string(promised) + ".");
     return true;
   }
 

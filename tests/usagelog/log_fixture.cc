@@ -61,6 +61,8 @@ PrescriptionRecord LogFixture::Rx(int32_t rxNumber, int16_t drug, int32_t issued
 }
 
 void LogFixture::WriteFiles() {
+  if (written) return;
+  written = true;
   Status s = files.WriteTo(host.driveC() + "/VRD/DAT");
   if (!s.ok()) throw std::runtime_error(s.message());
 }

@@ -34,8 +34,10 @@ class LogFixture {
                         int16_t current = 0, int16_t patient = 1);
   int64_t Add(const PrescriptionRecord& rx) { return files.AddPrescription(rx); }
 
-  // Writes PRESFILE.DAT, PATINDEX.DAT and PATIENTS.DAT (and the other prescription files).
+  // Writes PRESFILE.DAT, PATINDEX.DAT and PATIENTS.DAT (and the other prescription files),
+  // once: a test may change them afterwards.
   void WriteFiles();
+  bool written = false;
   std::string DataFile(const std::string& name) { return "C:\\VRD\\DAT\\" + name; }
 
   // Writes the files, types the keys and runs DISPLOG to its end. A script that runs out is

@@ -1,0 +1,246 @@
+// DISPLOG when its files or its printer fail, or the data are not what they should be.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text.h"
+#include "tests/support/test_support.h"
+#include "tests/usagelog/log_fixture.h"
+#include "usagelog/displog.h"
+#include "usagelog/log_scan.h"
+
+namespace vrd::testing {
+namespace {
+
+// Amoxicillin 250MG alone over the default range.
+const std::string kOneDrug = LogFixture::PickDrug("AM", 1) + "{Enter}" + "{Enter}{Enter}";
+
+class DispLogFaults : public ::testing::Test {
+ protected:
+  LogFixture f;
+  void AddThree() {
+    f.Add(f.Rx(30, kAmoxicillin250, 100101));
+    f.Add(f.Rx(10, kAmoxicillin250, 100101));
+    f.Add(f.Rx(20, kAmoxicillin250, 100101));
+  }
+  std::vector<std::string> PrintedRx() {
+    std::vector<std::string> out;
+    for (const std::string& line : PrintedLines(f.host.printed()))
+      if (line.size() == 80 && line.substr(9, 1) == "/") out.push_back(Trim(line.substr(0, 6)));
+    return out;
+  }
+  // The run stops at the key that would acknowledge a message: the screen shows it.
+  void RunToMessage(const std::string& keys) {
+    f.Run(keys, true);
+    EXPECT_TRUE(f.ranOut);
+  }
+};
+
+TEST_F(DispLogFaults, NoMatchSaysSoAndPrintsNothing) {
+  f.Add(f.Rx(1, kWarfarin, 100101));
+  RunToMessage(kOneDrug);
+  EXPECT_EQ(Row(f.host, 23), "No RX using the Selected Drug(s) was found - Press any Key");
+  EXPECT_EQ(f.host.screen().column(), 60);
+  EXPECT_EQ(Row(f.host, 5), "AMOXICILLIN 250MG                   0");
+
+  LogFixture g;
+  g.Add(g.Rx(1, kWarfarin, 100101));
+  const auto outcome = g.Run(kOneDrug + " ");
+  EXPECT_TRUE(g.BackAtLauncher(outcome));
+  EXPECT_EQ(g.host.printed(), "");
+  EXPECT_EQ(g.host.printerOpens(), 0);
+  EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
+  EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
+}
+
+TEST_F(DispLogFaults, LeftoversOfAnEarlierRunDoNotReachTheLog) {
+  AddThree();
+  f.host.WriteFile("PRESCIDX.UNS", "     1 0 0    1\r\n     2 0 0    2\r\n");
+  f.host.WriteFile("PRESCIDX.SRT", "garbage\r\n");
+  f.host.WriteFile(f.DataFile("DRUSELOG.WRK"), std::string(5 * 132, 'X'));
+  f.Run(kOneDrug + " ");
+  EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "20", "30"}));
+  const std::string work = f.host.ReadFile(f.DataFile("DRUSELOG.WRK"));
+  ASSERT_EQ(work.size(), 5 * 132u);  // records 4 and 5 of the earlier run stay, unread
+  EXPECT_EQ(work.substr(0, 6), "    30");
+  EXPECT_EQ(work.substr(3 * 132), std::string(2 * 132, 'X'));
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.UNS"));
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.SRT"));
+}
+
+TEST_F(DispLogFaults, MissingPrescriptionFilesAreReportedNotCreated) {
+  for (const char* name : {"PRESFILE.DAT", "PATINDEX.DAT", "PATIENTS.DAT"}) {
+    LogFixture g;
+    g.Add(g.Rx(1, kAmoxicillin250, 100101));
+    g.WriteFiles();
+    std::filesystem::remove(g.host.HostPath(g.DataFile(name)));
+    g.Run(kOneDrug, true);
+    EXPECT_EQ(Row(g.host, 21), std::string(name) + " cannot be opened, so the log cannot be made.");
+    EXPECT_NE(Row(g.host, 22).find("No such file"), std::string::npos) << Row(g.host, 22);
+    EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
+    EXPECT_FALSE(g.host.FileExists(g.DataFile(name)));
+    EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
+    EXPECT_EQ(g.host.printed(), "");
+  }
+}
+
+TEST_F(DispLogFaults, HeaderCountingBeyondTheFileScansWhatIsThere) {
+  AddThree();
+  f.files.SetNextFreeRecord(50);
+  RunToMessage(kOneDrug);
+  EXPECT_EQ(Row(f.host, 21), "PRESFILE.DAT ends at record 4; its header counts prescriptions to record 49.");
+  EXPECT_EQ(Row(f.host, 23), "The log holds the prescriptions that could be read - Press any Key");
+
+  LogFixture g;
+  g.Add(g.Rx(1, kAmoxicillin250, 100101));
+  g.files.SetNextFreeRecord(50);
+  g.Run(kOneDrug + "  ");
+  EXPECT_EQ(Row(g.host, 5), "AMOXICILLIN 250MG                   1");
+  EXPECT_EQ(PrintedLines(g.host.printed()).size(), 8u + 2u);
+}
+
+TEST_F(DispLogFaults, PatientsBeyondTheirFilesAreLeftOutAndCounted) {
+  f.Add(f.Rx(1, kAmoxicillin250, 100101, 0, 0, 1));
+  f.Add(f.Rx(2, kAmoxicillin250, 100101, 0, 0, 300));  // beyond PATINDEX.DAT
+  f.files.SetPatientIndex(5, 40);                        // beyond PATIENTS.DAT
+  f.Add(f.Rx(3, kAmoxicillin250, 100101, 0, 0, 5));
+  f.Add(f.Rx(4, kAmoxicillin250, 100101, 0, 0, 4));  // index entry 0: left out, no word
+  f.Add(f.Rx(5, kAmoxicillin250, 100101, 0, 0, -2));
+  RunToMessage(kOneDrug);
+  EXPECT_EQ(Row(f.host, 21), "3 prescription(s) left out: the patient is beyond PATINDEX.DAT or PATIENTS.DAT.");
+  EXPECT_EQ(Row(f.host, 5), "AMOXICILLIN 250MG                   1");
+
+  LogFixture g;
+  g.Add(g.Rx(1, kAmoxicillin250, 100101, 0, 0, 1));
+  g.Add(g.Rx(2, kAmoxicillin250, 100101, 0, 0, 300));
+  g.Run(kOneDrug + "  ");
+  EXPECT_EQ(PrintedLines(g.host.printed()).size(), 8u + 2u);
+}
+
+TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
+  struct Case {
+    FileFault fault;
+    bool leftover;  // a PRESCIDX.UNS of an earlier run is there
+    const char* what;
+  } cases[] = {
+      {{FileOp::kOpen, "PRESCIDX.UNS", 0, 1, Status::Code::kNotPermitted}, false,
+       "The log's work file PRESCIDX.UNS cannot be made."},
+      {{FileOp::kDelete, "PRESCIDX.UNS", 0, -1, Status::Code::kNotPermitted}, true,
+       "The work file PRESCIDX.UNS of an earlier run cannot be emptied."},
+      {{FileOp::kWrite, "PRESCIDX.UNS", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
+      {{FileOp::kWrite, "DRUSELOG.WRK", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
+      {{FileOp::kOpen, "DRUSELOG.WRK", 0, 1, Status::Code::kNotPermitted}, false,
+       "The log's work file DRUSELOG.WRK cannot be opened."},
+      {{FileOp::kWrite, "PRESCIDX.SRT", 0, 1, Status::Code::kNoSpace}, false,
+       "The matches could not be sorted into PRESCIDX.SRT."},
+  };
+  for (const Case& c : cases) {
+    LogFixture g;
+    g.Add(g.Rx(1, kAmoxicillin250, 100101));
+    if (c.leftover) g.host.WriteFile("PRESCIDX.UNS", "old\r\n");
+    g.host.AddFault(c.fault);
+    g.Run(kOneDrug, true);
+    SCOPED_TRACE(c.fault.nameContains);
+    EXPECT_TRUE(g.ranOut);
+    EXPECT_EQ(Row(g.host, 21), c.what);
+    EXPECT_NE(Row(g.host, 22).find("injected fault"), std::string::npos) << Row(g.host, 22);
+    EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
+    EXPECT_EQ(g.host.printed(), "");
+    EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
+    if (!c.leftover) {
+      EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
+    }
+  }
+}
+
+TEST_F(DispLogFaults, AWorkFileThatWillNotGoIsHarmless) {
+  AddThree();
+  f.host.AddFault(FileFault{FileOp::kDelete, "PRESCIDX", 0, -1, Status::Code::kNotPermitted});
+  const auto outcome = f.Run(kOneDrug + "   ");  // the UNS message, the paper, the SRT message
+  EXPECT_TRUE(f.BackAtLauncher(outcome));
+  EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "20", "30"}));
+}
+
+TEST_F(DispLogFaults, MoreMatchesThanALogHoldsStopBeforePrinting) {
+  for (int i = 0; i < kMostMatches + 1; ++i) f.Add(f.Rx(i + 1, kAmoxicillin250, 100101));
+  RunToMessage(kOneDrug);
+  EXPECT_EQ(Row(f.host, 21), "More than 32767 prescriptions match: one log can hold no more.");
+  EXPECT_EQ(Row(f.host, 5), "AMOXICILLIN 250MG               32767");
+  EXPECT_EQ(f.host.printed(), "");
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.UNS"));
+}
+
+TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
+  AddThree();
+  f.host.JamPrinterAfter(300);
+  RunToMessage(kOneDrug + " ");
+  EXPECT_EQ(Row(f.host, 21), "The printer stopped taking the log, so the log is not complete.");
+  EXPECT_EQ(Row(f.host, 23), "Print the whole log again from the first page ? Y");
+
+  LogFixture g;
+  g.Add(g.Rx(1, kAmoxicillin250, 100101));
+  g.host.JamPrinterAfter(300);
+  g.Run(kOneDrug + " N", true);
+  EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key");
+
+  LogFixture h;
+  h.Add(h.Rx(1, kAmoxicillin250, 100101));
+  h.host.JamPrinterAfter(300);
+  EXPECT_TRUE(h.BackAtLauncher(h.Run(kOneDrug + " N ")));
+  EXPECT_FALSE(h.host.FileExists("PRESCIDX.SRT"));
+  EXPECT_TRUE(h.host.FileExists(h.DataFile("DRUSELOG.WRK")));
+}
+
+// A host whose printer refuses one send, some way into the run, then takes bytes again.
+class HiccupHost final : public Host {
+ public:
+  HiccupHost(ScriptedHost& inner, int failingSend) : inner_(inner), failingSend_(failingSend) {}
+  Screen& screen() override { return inner_.screen(); }
+  Key ReadKey() override { return inner_.ReadKey(); }
+  void PresentSoon() override { inner_.PresentSoon(); }
+  FileSystem& files() override { return inner_.files(); }
+  std::unique_ptr<PrinterPort> OpenPrinter() override {
+    return std::make_unique<Port>(inner_.OpenPrinter(), sends_, failingSend_);
+  }
+  Status Exec(const std::string& path) override { return inner_.Exec(path); }
+  CalendarDate Today() override { return inner_.Today(); }
+
+ private:
+  class Port final : public PrinterPort {
+   public:
+    Port(std::unique_ptr<PrinterPort> inner, int& sends, int failing) : inner_(std::move(inner)), sends_(sends), failing_(failing) {}
+    Status Send(const void* d, size_t n) override {
+      return ++sends_ == failing_ ? Status::Refused("printer LPT1: is out of paper") : inner_->Send(d, n);
+    }
+    Status Finish() override { return inner_->Finish(); }
+
+   private:
+    std::unique_ptr<PrinterPort> inner_;
+    int& sends_;
+    int failing_;
+  };
+  ScriptedHost& inner_;
+  int failingSend_;
+  int sends_ = 0;
+};
+
+TEST_F(DispLogFaults, PrintingAgainAfterAPrinterFaultGivesTheWholeLog) {
+  AddThree();
+  f.WriteFiles();
+  f.host.Type(kOneDrug + " " + "{Enter}" + " ");  // paper; "print again ?" Y; paper again
+  HiccupHost host(f.host, 22);  // line 1 of the second prescription
+  const Outcome outcome = RunDispLog(host);
+  EXPECT_TRUE(f.BackAtLauncher(outcome));
+  // A part of page 1, then the whole log from its title line.
+  const std::vector<std::string> lines = PrintedLines(f.host.printed());
+  size_t titles = 0, last = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find("DRUG USAGE LOG") != std::string::npos) ++titles, last = i;
+  EXPECT_EQ(titles, 2u);
+  EXPECT_EQ(lines.size() - last, 8u + 6u);
+  EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "10", "20", "30"}));
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.SRT"));
+}
+
+}  // namespace
+}  // namespace vrd::testing

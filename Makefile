@@ -1,8 +1,8 @@
 # Shortcuts over CMake. `make test` configures, builds and runs every test.
 BUILD ?= build
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+JOBS ?= 4
 
-.PHONY: all build test clean
+.PHONY: all build test demo demo-reset clean
 
 all: build
 
@@ -11,6 +11,12 @@ build:
 
 test:
 	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+demo: build
+	BUILD=$(abspath $(BUILD)) sh tools/demo.sh
+
+demo-reset: build
+	BUILD=$(abspath $(BUILD)) sh tools/demo.sh --reset
 
 clean:
 	rm -rf $(BUILD)

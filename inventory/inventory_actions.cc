@@ -84,6 +84,13 @@ ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
 }
 
 ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
+  // A stock outside 0 to 9999999 (a damaged record) would refuse every quantity and hold the
+  // user in the receipt; a count puts it right first.
+  if (d.QuantityOnHand < 0 || d.QuantityOnHand > kMostOnHand) {
+    ShowMessageAndWait(p, kReceiptMessageRow, "Quantity On Hand is out of range: count the stock first - Press any Key",
+                       0);
+    return ActionEnd::kAbandoned;
+  }
   bool askQuantity = true;
   int received = 0;
   for (;;) {

@@ -24,11 +24,12 @@ std::string Fixture() {
       Drug("COSTLY", 10, 200000, 'A'),        // 32
       Drug("DAMAGED COST", 5, 0, 'A'),        // 33: unit cost not a number
       Drug("HUGE COST", 5, 1e30f, 'A'),       // 34: unit cost beyond what STOCKER keeps
+      Drug("OVERSTOCKED", 12000000, 1, 'A'),  // 35: quantity beyond the seven places
   });
   const size_t nan = dataset::RecordOffset(33, 46);
   file[nan] = 0, file[nan + 1] = 0, file[nan + 2] = char(0xc0), file[nan + 3] = char(0x7f);
   // Bytes 75 to 81 belong to other programs: they must come back as they were.
-  for (int n = 28; n <= 34; ++n)
+  for (int n = 28; n <= 35; ++n)
     for (size_t i = 75; i < 82; ++i) file[dataset::RecordOffset(n, i)] = char(0xc0 + i - 75 + n);
   return file;
 }
@@ -270,6 +271,8 @@ TEST(Stocker, RefusedValuesShowTheirMessages) {
        "1{Enter}"
        "1{Enter}",
        23, "The stored Unit Cost is damaged: count the stock as 0 first - Press any Key", 0, 20, 23},
+      {"receipt on a stock beyond 9999999 goes back to the menu", "OV{Enter}1{Enter}2", 23,
+       "Quantity On Hand is out of range: count the stock first - Press any Key", 0, 20, 23},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

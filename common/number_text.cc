@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -46,31 +47,31 @@ std::string NumberToText(float value) { return RealText(double(value), 7); }
 std::string NumberToText(double value) { return RealText(value, 16); }
 
 double ValueOfText(std::string_view text) {
-  std::string packed;
-  for (char c : text)
-    if (c != ' ') packed += c;
-  size_t i = 0;
-  bool negative = false;
-  if (i < packed.size() && (packed[i] == '-' || packed[i] == '+')) negative = packed[i++] == '-';
-  double whole = 0;
+  // The number part: blanks skipped, an optional sign, digits and at most one point.
+  std::string number;
   bool point = false;
-  double scale = 1;
-  for (; i < packed.size(); ++i) {
-    const char c = packed[i];
-    if (c >= '0' && c <= '9') {
-      if (point) {
-        scale /= 10;
-        whole += (c - '0') * scale;
-      } else {
-        whole = whole * 10 + (c - '0');
-      }
+  bool digits = false;
+  for (char c : text) {
+    if (c == ' ') continue;
+    if (number.empty() && (c == '-' || c == '+')) {
+      number += c;
+    } else if (c >= '0' && c <= '9') {
+      number += c;
+      digits = true;
     } else if (c == '.' && !point) {
+      number += c;
       point = true;
     } else {
       break;
     }
   }
-  return negative ? -whole : whole;
+  if (!digits) return 0;
+  const bool negative = number[0] == '-';
+  const char* first = number.data() + ((number[0] == '-' || number[0] == '+') ? 1 : 0);
+  double value = 0;
+  // from_chars reads the text to the nearest double, whatever the locale.
+  std::from_chars(first, number.data() + number.size(), value);
+  return negative ? -value : value;
 }
 
 int RoundToInt32(double value) {

@@ -44,3 +44,17 @@ TEST(ValueOfTextTest, SkipsBlanksAndStopsAtTheFirstOtherCharacter) {
 
 }  // namespace
 }  // namespace vrd
+
+namespace vrd {
+namespace {
+
+TEST(ValueOfTextTest, ReadsToTheNearestDouble) {
+  EXPECT_EQ(ValueOfText("9999.999"), 9999.999);
+  EXPECT_EQ(ValueOfText(" 0.001"), 0.001);
+  EXPECT_EQ(ValueOfText("-.5"), -0.5);
+  EXPECT_EQ(ValueOfText("5."), 5.0);
+  EXPECT_EQ(ValueOfText("."), 0.0);
+}
+
+}  // namespace
+}  // namespace vrd

@@ -9,6 +9,7 @@
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
 probe=$1
+case $probe in /*) ;; *) probe=$(pwd)/$probe ;; esac
 measure=${2:-}
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
 
@@ -22,7 +23,13 @@ set -sg escape-time 0
 CONF
 
 T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-cleanup() { T kill-server >/dev/null 2>&1; rm -rf "$work"; }
+# The server's socket file outlives kill-server; it goes too.
+cleanup() {
+  socket=$(T display -p '#{socket_path}' 2>/dev/null)
+  T kill-server >/dev/null 2>&1
+  [ -n "$socket" ] && rm -f "$socket"
+  rm -rf "$work"
+}
 trap cleanup EXIT
 trap 'exit 2' INT TERM HUP
 
@@ -57,7 +64,7 @@ chmod +x "$work/run"
 start() {  # SESSION COLUMNS ROWS [VAR=VALUE...]
   session=$1 columns=$2 rows=$3
   shift 3
-  T new-session -d -s "$session" -x "$columns" -y "$rows" env "$@" "$work/run" </dev/null
+  T new-session -d -s "$session" -x "$columns" -y "$rows" -c "$work" env "$@" "$work/run" </dev/null
 }
 restored() {  # SESSION: the shell's terminal modes are back (echo, line editing)
   if wait_for "$1" "MODES:" && screen "$1" | grep "MODES:" | grep -qE -- '(^| )icanon( |$)' &&
@@ -146,13 +153,27 @@ expect main "EXIT=0" "'q' ends the probe with status 0"
 if screen main | grep -q "keys:"; then fail "the probe's screen is still shown after it ended"; else pass "the terminal's own screen is back"; fi
 restored main
 
-# ---- 2. A hand-over that works: exec with the same current directory. ----
+# ---- 2. Hand-overs that work and that fail. ----
 start exec 80 25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\TARGET'
 expect exec "keys:" "probe started"
 T send-keys -t exec x
-expect exec "HANDED OVER in" "hand-over runs the program (found without regard to case)"
+expect exec "HANDED OVER in $work" "hand-over runs the program (found without regard to case) in the same directory"
 expect exec "EXIT=0" "the handed-over program's end is the process's end"
 restored exec
+
+# A program that passes the checks but cannot be started: the terminal comes back whole.
+printf '#!/no/such/interpreter\n' > "$work/c/BROKEN"
+chmod +x "$work/c/BROKEN"
+start broken 80 25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\BROKEN'
+expect broken "keys:" "probe started"
+T send-keys -t broken x
+expect broken "cannot start C:\BROKEN ($work/c/BROKEN)" "a failed exec is reported"
+expect broken "$want" "... and the screen is drawn again"
+T send-keys -t broken Up
+expect broken "key 2 Up" "... and keys are read again"
+T send-keys -t broken q
+expect broken "EXIT=0" "... until 'q'"
+restored broken
 
 # ---- 3. Eight colours: bright ones as bold; grey on black stays visible. ----
 start eight 80 25 PROBE_TERM=xterm

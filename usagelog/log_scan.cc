@@ -9,6 +9,7 @@
 #include "common/prescription_records.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "usagelog/integer_columns.h"
 #include "usagelog/log_sort.h"
 #include "usagelog/log_work_record.h"
 #include "usagelog/sort_line.h"
@@ -38,14 +39,14 @@ std::string PatientName(const PatientRecord& patient) {
 
 LogWorkRecord LogWorkRecordOf(const PrescriptionRecord& rx, const PatientRecord& patient) {
   LogWorkRecord r;
-  r.RxNumberText = Masked("######", int(rx.RxNumber));
-  r.AuthorizedRefillsText = Masked("##", int(rx.AuthorizedRefills));
-  r.CurrentRefillText = Masked("##", int(rx.CurrentRefill));
+  r.RxNumberText = IntegerColumn(rx.RxNumber, 6);
+  r.AuthorizedRefillsText = IntegerColumn(rx.AuthorizedRefills, 2);
+  r.CurrentRefillText = IntegerColumn(rx.CurrentRefill, 2);
   r.IssuedText = DateNumberToText(rx.IssueDate);
   r.DrugName = rx.DrugName;
   r.Strength = rx.Strength;
   r.Mfg = rx.Mfg;
-  r.UnitsText = Masked("#####", int(rx.UnitsDispensed));
+  r.UnitsText = IntegerColumn(rx.UnitsDispensed, 5);
   r.PharmacistInitials = rx.PharmacistInitials;
   r.PatientName = PatientName(patient);
   r.DoctorName = PadRight(Trim(rx.DoctorName), 35);
@@ -108,6 +109,67 @@ Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out, std::string
   return last;
 }
 
+// The patient of a prescription: PATINDEX.DAT, then PATIENTS.DAT. Matches of one patient come
+// back again and again, so both are held close: the whole index (patient numbers are 16-bit,
+// so at most 32,767 entries, 128 KiB) and a direct-mapped cache of patient records (1 MiB).
+// What is held does not grow with PRESFILE.DAT.
+class PatientLookup final {
+ public:
+  enum class Found { kPatient, kNoPatient, kBeyondFile };
+
+  Status Open(RecordFile& index, RecordFile& patients) {
+    patients_ = &patients;
+    uint64_t bytes = 0;
+    Status s = index.SizeBytes(&bytes);
+    if (!s.ok()) return Explained(s, "PATINDEX.DAT");
+    index_.resize(size_t(std::min<uint64_t>(bytes, uint64_t(kMostPatients) * kPatientIndexRecordLength)));
+    size_t got = 0;
+    s = index.file().ReadAt(0, index_.data(), index_.size(), &got);
+    if (!s.ok()) return Explained(s, "PATINDEX.DAT");
+    index_.resize(got);
+    s = patients.Count(&patientRecords_);
+    if (!s.ok()) return Explained(s, "PATIENTS.DAT");
+    return Status::Ok();
+  }
+
+  Status Find(int16_t patientNumber, PatientRecord* out, Found* found) {
+    const size_t at = size_t(patientNumber - 1) * kPatientIndexRecordLength;
+    if (patientNumber < 1 || at + kPatientIndexRecordLength > index_.size()) {
+      *found = Found::kBeyondFile;
+      return Status::Ok();
+    }
+    const int16_t record = GetInt16(index_, at + 2);
+    if (record == 0) {
+      *found = Found::kNoPatient;
+      return Status::Ok();
+    }
+    if (record < 0 || record > patientRecords_) {
+      *found = Found::kBeyondFile;
+      return Status::Ok();
+    }
+    const size_t slot = size_t(record) % kCacheSlots;
+    if (cachedRecord_[slot] != record) {
+      Status s = patients_->Read(record, &raw_);
+      if (!s.ok()) return Explained(s, "PATIENTS.DAT");
+      cache_[slot] = DecodePatientRecord(raw_);
+      cachedRecord_[slot] = record;
+    }
+    *out = cache_[slot];
+    *found = Found::kPatient;
+    return Status::Ok();
+  }
+
+ private:
+  static constexpr int kMostPatients = 32767;
+  static constexpr size_t kCacheSlots = 4096;
+  RecordFile* patients_ = nullptr;
+  Bytes index_;
+  int64_t patientRecords_ = 0;
+  std::vector<int16_t> cachedRecord_ = std::vector<int16_t>(kCacheSlots, 0);
+  std::vector<PatientRecord> cache_ = std::vector<PatientRecord>(kCacheSlots);
+  Bytes raw_;
+};
+
 class Scan final {
  public:
   Scan(Program& p, SelectedDrugList& list, const LogDateRange& range)
@@ -143,6 +205,8 @@ class Scan final {
                        kLogWorkRecordLength, &work_);
     if (!s.ok()) return Fail("The log's work file DRUSELOG.WRK cannot be opened.", s);
     writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_);
+    s = patientLookup_.Open(*patIndex_, *patients_);
+    if (!s.ok()) return Fail("The patient files cannot be read.", s);
     return true;
   }
 
@@ -205,15 +269,11 @@ class Scan final {
   }
 
   bool Match(size_t j, const PrescriptionRecord& rx) {
-    Bytes raw;
-    Status s = patIndex_->Read(rx.PatientNumber, &raw);
-    if (s.code() == Status::Code::kNotFound) return LeaveOutUnknownPatient();
-    if (!s.ok()) return Fail("PATINDEX.DAT cannot be read.", s);
-    const int16_t patientRecord = DecodePatientIndexRecord(raw).PatientRecordNumber;
-    if (patientRecord == 0) return true;  // no such patient: left out without a word
-    s = patients_->Read(patientRecord, &raw);
-    if (s.code() == Status::Code::kNotFound) return LeaveOutUnknownPatient();
-    if (!s.ok()) return Fail("PATIENTS.DAT cannot be read.", s);
+    PatientLookup::Found found;
+    Status s = patientLookup_.Find(rx.PatientNumber, &patient_, &found);
+    if (!s.ok()) return Fail("The patient files cannot be read.", s);
+    if (found == PatientLookup::Found::kNoPatient) return true;  // left out without a word
+    if (found == PatientLookup::Found::kBeyondFile) return LeaveOutUnknownPatient();
     if (result_.matchCount == kMostMatches)
       return Fail("More than 32767 prescriptions match: one log can hold no more.",
                   Status::Refused("choose fewer drugs or a shorter range of dates"));
@@ -221,12 +281,12 @@ class Scan final {
     SelectedDrug& drug = list_.entries[j];
     ++drug.RxFound;
     UseNormalColors(p_);
-    WriteAt(p_, int(j) + 5, kCountColumn, Masked("#####", int(drug.RxFound)));
+    WriteAt(p_, int(j) + 5, kCountColumn, IntegerColumn(drug.RxFound, 5));
     p_.host.PresentSoon();
 
     ++result_.matchCount;
     const std::string line = SortLine(rx.RxNumber, rx.AuthorizedRefills, rx.CurrentRefill, result_.matchCount);
-    s = writer_->Add(line, EncodeLogWorkRecord(LogWorkRecordOf(rx, DecodePatientRecord(raw))));
+    s = writer_->Add(line, EncodeLogWorkRecord(LogWorkRecordOf(rx, patient_)));
     if (!s.ok()) return Fail("The log's work files cannot be written.", s);
     return true;
   }
@@ -259,6 +319,8 @@ class Scan final {
   std::unique_ptr<File> unsorted_;
   std::unique_ptr<RecordFile> work_;
   std::unique_ptr<WorkFileWriter> writer_;
+  PatientLookup patientLookup_;
+  PatientRecord patient_;
   int unknownPatients_ = 0;
   ScanResult result_;
 };

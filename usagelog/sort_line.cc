@@ -1,12 +1,13 @@
 #include "usagelog/sort_line.h"
 
-#include "common/mask_format.h"
+#include "common/number_text.h"
+#include "usagelog/integer_columns.h"
 
 namespace vrd {
 
 std::string SortLine(int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
-  return Masked("######", int(rxNumber)) + Masked("##", int(authorizedRefills)) + Masked("##", int(currentRefill)) +
-         Masked("#####", matchNumber);
+  return IntegerColumn(rxNumber, 6) + IntegerColumn(authorizedRefills, 2) + IntegerColumn(currentRefill, 2) +
+         IntegerColumn(matchNumber, 5);
 }
 
 int SortLineRecord(std::string_view line) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "host/scripted_host.h"
+#include "common/mask_format.h"
+#include "usagelog/integer_columns.h"
 #include "usagelog/sort_line.h"
 
 namespace vrd {
@@ -54,6 +56,21 @@ TEST(SortTextFile, ReportsAWriteThatFails) {
   Status s = SortTextFile(host.files(), kUnsortedFileName, kSortedFileName);
   EXPECT_EQ(s.code(), Status::Code::kNoSpace);
   EXPECT_NE(s.message().find("PRESCIDX.SRT"), std::string::npos) << s.message();
+}
+
+}  // namespace
+}  // namespace vrd
+
+namespace vrd {
+namespace {
+
+// The scan's fast columns must show every integer exactly as the mask formatter does.
+TEST(IntegerColumn, AgreesWithTheMaskFormatter) {
+  std::vector<long long> values = {0, 9, 10, 99, 100, 9999, 10000, 99999, 100000, 999999, 1000000, 2147483647, -2147483648LL};
+  for (long long v = -1000; v <= 1000; ++v) values.push_back(v);
+  for (size_t width : {2u, 3u, 5u, 6u})
+    for (long long v : values)
+      EXPECT_EQ(IntegerColumn(v, width), Masked(std::string(width, '#'), v)) << v << " in " << width;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ double ValueOfText(std::string_view text) {
   double value = 0;
   // from_chars reads the text to the nearest double, whatever the locale.
   std::from_chars(first, number.data() + number.size(), value);
-  return negative ? -value : value;
+  return negative && value != 0 ? -value : value;  // never a negative zero
 }
 
 int RoundToInt32(double value) {

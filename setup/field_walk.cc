@@ -5,6 +5,7 @@
 #include "common/field_editor.h"
 #include "common/mask_format.h"
 #include "common/screen_kit.h"
+#include "common/text.h"
 #include "setup/field_places.h"
 #include "setup/field_rules.h"
 #include "setup/parameter_screen.h"
@@ -71,8 +72,13 @@ void EditColor(SettingsSession& s, int field) {
 }
 
 // Fields 11 to 13: the keyed text through the mask again, shown and stored as the mask shows it.
+// A field left as it was shown keeps its stored value: a number too wide for its mask (written
+// by another program) shows as stars, and walking past it must not turn it into 0.
 void EditNumber(SettingsSession& s, int field) {
-  const std::string shown = FormatMask(PlaceOf(field).mask, Edit(s, field));
+  const std::string before = ShownValue(s, field);
+  const std::string edited = Edit(s, field);
+  if (edited == PadRight(before, size_t(PlaceOf(field).width))) return;
+  const std::string shown = FormatMask(PlaceOf(field).mask, edited);
   ShowInField(s, field, shown);
   ParameterRecord& r = s.p.parameters;
   if (field == kLastRxField) r.LastRxNumber = WholeOfMaskedText(shown);

@@ -41,6 +41,28 @@ TEST_F(SaveTest, RepairedRecordIsSavedWithItsReservedBytesAndOffset74Cleared) {
   EXPECT_EQ(Escaped(Settings()), Escaped(expected));
 }
 
+// Numbers written by other programs that are too wide for their masks show as stars; walked
+// past with Enter they keep their stored values, and only a value keyed anew goes through the
+// mask (a fee keyed as 1234.5 is still stored as 0).
+TEST_F(SaveTest, NumbersTooWideForTheirMasksSurviveAWalkPastThem) {
+  std::string record = ExistingRecord();
+  Put32(record, 56, 1234567);    // seven digits in "######"
+  Put16(record, 109, 12);        // two digits in "#"
+  Put32(record, 70, 0x44bb8000);  // 1500.0 in "###.##"
+  Install(record);
+  EXPECT_EQ(Ending(Run(kSaveAsItStands)), "C:\\VRD\\LAUNCHER");
+  const std::string saved = Settings();
+  EXPECT_EQ(Get32(saved, 56), 1234567u);
+  EXPECT_EQ(Get16(saved, 109), 12);
+  EXPECT_EQ(Get32(saved, 70), 0x44bb8000u);
+
+  ScriptedHost other;
+  other.WriteFile("SETTINGS.DAT", record);
+  other.Type(Enters(12) + "1234.5" + Enters(2) + "Y{Enter}");
+  RunSettings(other);
+  EXPECT_EQ(Get32(other.ReadFile("SETTINGS.DAT"), 70), 0u);
+}
+
 TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
   struct Case { std::string stored, saved; };
   const Case cases[] = {{"03-04-1995", "03-04-1995"}, {"  03-04-19", "  03-04-19"},  // trimmed, it ends in 19

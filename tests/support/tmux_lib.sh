@@ -20,7 +20,7 @@ set -g status off
 set -g default-terminal tmux-256color
 set -sg escape-time 0
 CONF
-  trap 'T kill-server >/dev/null 2>&1; rm -rf "$work"' EXIT
+  trap 'T kill-server >/dev/null 2>&1; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"; rm -rf "$work"' EXIT
   trap 'exit 2' INT TERM HUP
   failures=0
 }

@@ -17,48 +17,16 @@ using testing::Row;
 
 constexpr const char* kLauncher = "C:\\VRD\\LAUNCHER";
 
-// A 40-character, five-line label with most kinds of item on it.
-LabelLayout GoldenLayout() {
-  LabelLayout l;
-  l.LinesPerLabel = 5;
-  l.LabelWidth = 40;
-  l.RxNumber[0] = {1, 1, 6};
-  l.IssueDate[0] = {1, 10, 8};
-  l.PatientName[0] = {1, 20, 21};
-  l.DrugName[0] = {2, 1, 15};
-  l.Strength[0] = {2, 17, 8};
-  l.Quantity[0] = {2, 27, 8};
-  l.SigFirstLine = 3;
-  l.SigColumn = 1;
-  l.SigWidth = 30;
-  l.SigLineCount = 1;
-  l.LabelCodes = {3, 32, 9};
-  l.DoctorName[0] = {4, 1, 20};
-  l.Price[0] = {4, 22, 7};
-  l.PharmacistInitials[0] = {4, 30, 3};
-  l.AuthorizedRefills = {4, 34, 3};
-  l.AddressLine1 = {5, 1, 30};
-  l.Telephone = {5, 32, 9};
-  return l;
-}
+LabelLayout GoldenLayout() { return dataset::SampleLabelLayout(); }
 
 class RxCopyTest : public ::testing::Test {
  protected:
-  RxCopyTest() {
+  // The sample data set: 12345 is a voided fill (99 units) followed by the valid one (30).
+  RxCopyTest() : files(dataset::SampleDataSet()) {
     parameters = testing::TestParameters();
     parameters.LabelCount = 2;
     parameters.CondensedLabels = 'Y';
     parameters.AlphaRefill = 'N';
-    PrescriptionRecord voided = SamplePrescription(12345);
-    voided.UnitsDispensed = 99;
-    files.AddVoided(voided);
-    files.AddPrescription(SamplePrescription(12345));
-    files.AddPatient(1, "DOE", "JANE");
-    files.AddDoctor(PrescriptionFilesBuilder::Doctor("JOHN", "SMITH", "1 MAIN STREET", "SPRINGFIELD", "555-1234",
-                                                     "REG000001"));
-    files.AddAbbreviation("TAB", "TAKE ONE TABLET");
-    files.AddAbbreviation("PO", "BY MOUTH");
-    files.SetLabelLayout(GoldenLayout());
   }
   Outcome Run(const std::string& keys) {
     testing::InstallParameters(host, parameters);
@@ -127,13 +95,14 @@ TEST_F(RxCopyTest, ScreenShowsTheValidFillFoundAfterAVoidedOne) {
   for (int row : {21, 24, 25}) EXPECT_EQ(Row(host, row), "") << row;
 }
 
-TEST_F(RxCopyTest, AnswerNOrEscLeavesWithoutThePrinter) {
-  for (const char* keys : {"12345{Enter}{Enter}", "12345{Enter}{Esc}"}) {
-    host.~ScriptedHost();
-    new (&host) ScriptedHost();
-    ExpectBackToLauncher(Run(keys));
-    EXPECT_EQ(host.printerOpens(), 0) << keys;
-  }
+TEST_F(RxCopyTest, AnswerLeftAtNLeavesWithoutThePrinter) {
+  ExpectBackToLauncher(Run("12345{Enter}{Enter}"));
+  EXPECT_EQ(host.printerOpens(), 0);
+}
+
+TEST_F(RxCopyTest, EscAtTheReprintQuestionLeavesWithoutThePrinter) {
+  ExpectBackToLauncher(Run("12345{Enter}{Esc}"));
+  EXPECT_EQ(host.printerOpens(), 0);
 }
 
 TEST_F(RxCopyTest, PromptLeavesOnEscAndUpAndAsksAgainOnDown) {
@@ -145,11 +114,15 @@ TEST_F(RxCopyTest, PromptLeavesOnEscAndUpAndAsksAgainOnDown) {
 }
 
 TEST_F(RxCopyTest, NotFound) {
-  const std::string screen = ScreenWhenKeysRunOut("12346{Enter}");
+  ScreenWhenKeysRunOut("12346{Enter}");
   EXPECT_EQ(Row(host, 7), "SORRY - This R/X wasn't found - Press any Key");
   EXPECT_TRUE(testing::ColorsAre(host, 7, 1, 45, testing::kErrorFg, testing::kErrorBg));
   EXPECT_EQ(Row(host, 9), "");
+}
+
+TEST_F(RxCopyTest, NotFoundGoesBackToTheLauncherAfterAKey) {
   ExpectBackToLauncher(Run("12346{Enter}x"));
+  EXPECT_EQ(host.keysLeft(), 0u);
 }
 
 TEST_F(RxCopyTest, EmptyNumberLooksUpZero) {
@@ -181,19 +154,21 @@ TEST_F(RxCopyTest, DoctorNameMismatchPrintsUnknownAddressAndTelephone) {
   EXPECT_EQ(Row(host, 3), "Doctor's Name   JOHN SMYTHE");
 }
 
-TEST_F(RxCopyTest, PrinterRefusingTwiceThenTakingTheProbe) {
+TEST_F(RxCopyTest, PrinterRefusingShowsTheFaultOnRow23AndWaits) {
   host.RefusePrinter(2);
   const std::string screen = ScreenWhenKeysRunOut("12345{Enter}Y");
   EXPECT_NE(screen.find("Line Printer Fault - Please Put on line and Press any Key"), std::string::npos) << screen;
   EXPECT_EQ(host.screen().row(), 23);
   EXPECT_EQ(host.screen().column(), 59);
+  EXPECT_EQ(host.printed(), "");
+}
 
-  host.~ScriptedHost();
-  new (&host) ScriptedHost();
+TEST_F(RxCopyTest, PrinterRefusingTwiceThenTakingTheProbePrintsWithRow23Cleared) {
   host.RefusePrinter(2);
   ExpectBackToLauncher(Run("12345{Enter}Yab"));
   EXPECT_EQ(host.printerRefused(), 2);
   EXPECT_EQ(host.printed().substr(0, 3), std::string("\0\x1b\x0f", 3));
+  EXPECT_EQ(host.printed().size(), 1 + 4 + 2 * 5 * 42 + 3u);
   EXPECT_EQ(Row(host, 23), "");
   EXPECT_EQ(host.keysLeft(), 0u);
 }

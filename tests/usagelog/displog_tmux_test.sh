@@ -1,0 +1,114 @@
+#!/bin/sh
+# The built DISPLOG in a real terminal: a private tmux server (own socket, 80x25, TERM and
+# locale pinned), sample data files, the printer "LPT1:" going to a file, and a stand-in
+# LAUNCHER to hand over to. Two drugs are picked, the default range taken, the log printed;
+# then the screen, the printed file and the work files are checked.
+#   displog_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
+# Needs no standard input. Exits 77 (skipped) when tmux is not installed.
+set -u
+displog=$1
+builder=$2
+case $displog in /*) ;; *) displog=$(pwd)/$displog ;; esac
+case $builder in /*) ;; *) builder=$(pwd)/$builder ;; esac
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
+work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-displog-XXXXXX")
+sock="vrd-displog-$$"
+printf 'set -g status off\nset -sg escape-time 0\n' > "$work/tmux.conf"
+T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+  socket=$(T display -p '#{socket_path}' 2>/dev/null)
+  T kill-server >/dev/null 2>&1
+  [ -n "$socket" ] && rm -f "$socket"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM HUP
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+screen() { T capture-pane -p -J -t log 2>/dev/null; }
+wait_for() {  # TEXT: until the pane shows it (about 10 s at most)
+  tries=0
+  while [ $tries -lt 200 ] && T has-session -t log 2>/dev/null; do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  return 1
+}
+expect() { if wait_for "$1"; then pass "$2"; else fail "$2 (no '$1' on the screen)"; screen; fi; }
+keys() { T send-keys -t log "$@" 2>/dev/null; }
+
+mkdir -p "$work/C/VRD" "$work/cwd"
+"$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
+printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
+chmod +x "$work/C/VRD/LAUNCHER"
+
+T new-session -d -s log -x 80 -y 25 -c "$work/cwd" \
+  env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" \
+  sh -c '"$0"; echo "DISPLOG ENDED $?"; exec sleep 600' "$displog" </dev/null
+
+expect "DRUG USAGE LOG" "title shown"
+expect "Enter Drug Name" "name prompt"
+keys A M Enter
+expect "Select Drug wanted" "pick list"
+keys 1 Enter
+expect "Correct Drug ?" "drug shown"
+keys Enter
+expect "Include another DRUG in this log ?" "another drug asked"
+keys Y
+expect "SELECTED DRUG LIST" "side panel"
+keys W A Enter
+expect "WARFARIN 5MG" "second pick list"
+keys 1 Enter
+expect "Correct Drug ?" "second drug shown"
+keys Enter
+expect "Include another DRUG in this log ?" "another drug asked again"
+keys Enter
+expect "ENTER BEGINNING DATE OF LOG  01-01-89" "default beginning date"
+keys Enter
+expect "ENDING DATE 12-22-26" "default ending date"
+keys Enter
+expect "Put Log paper in printer, then - Press any Key" "paper prompt"
+if screen | grep -qE '^AMOXICILLIN 250MG +3$' && screen | grep -qE '^WARFARIN 5MG +1$'; then
+  pass "counts on the screen"
+else
+  fail "counts on the screen"; screen
+fi
+expect "DRUG USE LOG BEGINS ON 01-01-89 AND ENDS ON 12-22-26" "range on the screen"
+keys Space
+expect "LAUNCHER STARTED" "handed over to LAUNCHER"
+
+# The printed log: the probe byte, then the lines ended by CR LF.
+log=$(tr -d '\r' < "$work/log.prn" | tr '\000' '@')
+check_line() {  # LINE DESCRIPTION
+  if printf '%s\n' "$log" | grep -qxF -- "$1"; then pass "$2"; else fail "$2: no line '$1'"; fi
+}
+[ "$(head -c 1 "$work/log.prn" | od -An -tx1 | tr -d ' ')" = "00" ] && pass "probe byte first" || fail "probe byte first"
+check_line "@                                DRUG USAGE LOG                                  " "title line"
+check_line "                   DRUG USAGE BETWEEN 01-01-89 AND 12-22-26          PAGE:   1  " "range line"
+check_line " 1 AMOXICILLIN 250MG             3" "summary of the first drug"
+check_line " 2 WARFARIN 5MG                  1" "summary of the second drug"
+first=$(printf '%s\n' "$log" | grep -n '^     5 ' | cut -d: -f1)
+second=$(printf '%s\n' "$log" | grep -n '^    99 ' | cut -d: -f1)
+third=$(printf '%s\n' "$log" | grep -n '^   100  2/ 0 01-01-99' | cut -d: -f1)
+fourth=$(printf '%s\n' "$log" | grep -n '^   100  2/ 1 12-15-99' | cut -d: -f1)
+if [ -n "$first" ] && [ -n "$second" ] && [ -n "$third" ] && [ -n "$fourth" ] &&
+   [ "$first" -lt "$second" ] && [ "$second" -lt "$third" ] && [ "$third" -lt "$fourth" ]; then
+  pass "prescriptions in R/X order, fills in refill order"
+else
+  fail "prescription order"; printf '%s\n' "$log"
+fi
+check_line "     5  2/ 0 01-05-05 AMOXICILLIN 250MG         250MG    MFG    30 ABC          " "first prescription line"
+check_line "        JOHN O'BRIEN                        JOHN SMITH                          " "second prescription line"
+[ "$(printf '%s\n' "$log" | wc -l)" -eq 17 ] && pass "17 lines printed" || fail "$(printf '%s\n' "$log" | wc -l) lines printed"
+
+[ ! -e "$work/cwd/PRESCIDX.UNS" ] && [ ! -e "$work/cwd/PRESCIDX.SRT" ] && pass "sort files gone" || fail "sort files left"
+[ -s "$work/C/VRD/DAT/DRUSELOG.WRK" ] && pass "DRUSELOG.WRK kept" || fail "DRUSELOG.WRK missing"
+
+[ $failures -eq 0 ] && { echo "all passed"; exit 0; }
+echo "$failures failure(s)"
+exit 1

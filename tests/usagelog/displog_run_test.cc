@@ -105,3 +105,24 @@ TEST_F(DispLogRun, PrintsTheLogOfTwoDrugs) {
 
 }  // namespace
 }  // namespace vrd::testing
+
+namespace vrd::testing {
+namespace {
+
+// Page 1 with one drug holds 27 prescriptions; the 28th starts page 2 with its own header.
+TEST(DispLogPages, TwentyEighthPrescriptionStartsPageTwo) {
+  LogFixture f;
+  for (int i = 1; i <= 28; ++i) f.Add(f.Rx(i, kAmoxicillin250, 100101));
+  f.Run(LogFixture::PickDrug("AM", 1) + "{Enter}{Enter}{Enter} ");
+  const std::vector<std::string> lines = PrintedLines(f.host.printed());
+  ASSERT_EQ(lines.size(), 8u + 27 * 2 + 6u + 2u);
+  const size_t page2 = 8 + 27 * 2;
+  EXPECT_EQ(lines[page2 - 2].substr(0, 6), "    27");
+  EXPECT_EQ(TrimRight(lines[page2]), "                                DRUG USAGE LOG");
+  EXPECT_EQ(lines[page2 + 1].substr(69), "PAGE:   2  ");
+  EXPECT_EQ(lines[page2 + 2], " ");
+  EXPECT_EQ(lines[page2 + 6].substr(0, 6), "    28");
+}
+
+}  // namespace
+}  // namespace vrd::testing

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const vrd::Bytes record = vrd::EncodeParameterRecord(parameters);
   const std::string settings(record.begin(), record.end());
   std::ofstream(cwd + "/SETTINGS.DAT", std::ios::binary).write(settings.data(), std::streamsize(settings.size()));
-  vrd::Status s = vrd::dataset::SampleDataSet().WriteTo(dataFolder);
+  vrd::Status s = vrd::dataset::SmallRxDataSet().WriteTo(dataFolder);
   const std::string drugs = vrd::testing::DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0});
   std::ofstream(dataFolder + "/DRUGS.DAT", std::ios::binary).write(drugs.data(), std::streamsize(drugs.size()));
   if (!s.ok()) {

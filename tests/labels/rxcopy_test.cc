@@ -22,7 +22,7 @@ LabelLayout GoldenLayout() { return dataset::SampleLabelLayout(); }
 class RxCopyTest : public ::testing::Test {
  protected:
   // The sample data set: 12345 is a voided fill (99 units) followed by the valid one (30).
-  RxCopyTest() : files(dataset::SampleDataSet()) {
+  RxCopyTest() : files(dataset::SmallRxDataSet()) {
     parameters = testing::TestParameters();
     parameters.LabelCount = 2;
     parameters.CondensedLabels = 'Y';

@@ -208,7 +208,7 @@ LabelLayout SampleLabelLayout() {
   return l;
 }
 
-PrescriptionFilesBuilder SampleDataSet() {
+PrescriptionFilesBuilder SmallRxDataSet() {
   PrescriptionFilesBuilder files;
   PrescriptionRecord voided = SamplePrescription(12345);
   voided.UnitsDispensed = 99;

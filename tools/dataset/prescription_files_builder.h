@@ -81,6 +81,6 @@ LabelLayout SampleLabelLayout();
 // A small data set around SamplePrescription(12345): a voided fill before it in its chain,
 // patient 1 (JANE DOE), doctor 1 (JOHN SMITH), the abbreviations TAB and PO, and
 // SampleLabelLayout().
-PrescriptionFilesBuilder SampleDataSet();
+PrescriptionFilesBuilder SmallRxDataSet();
 
 }  // namespace vrd::dataset

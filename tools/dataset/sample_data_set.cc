@@ -124,7 +124,7 @@ const char* const kFirstNames[] = {"MARY", "JAMES", "PATRICIA", "JOHN", "JENNIFE
                                    "ELIZABETH", "WILLIAM", "BARBARA", "DAVID", "SUSAN", "RICHARD", "JESSICA",
                                    "JOSEPH", "SARAH", "THOMAS", "KAREN", "CHARLES", "NANCY", "DANIEL", "ANNE MARIE"};
 
-LabelLayout SampleLabelLayout() {
+LabelLayout DemoLabelLayout() {
   LabelLayout l;
   l.LinesPerLabel = 8;
   l.LabelWidth = 42;
@@ -170,7 +170,7 @@ DataFiles SampleDataSet(const SampleSize& size) {
   }
   for (int i = 1; i <= size.patients; ++i) b.AddPatient(int16_t(i), kLastNames[dice.Below(31)], kFirstNames[dice.Below(23)]);
   for (const auto& a : kAbbreviations) b.AddAbbreviation(a.abbreviation, a.expansion);
-  b.SetLabelLayout(SampleLabelLayout());
+  b.SetLabelLayout(DemoLabelLayout());
 
   // Prescriptions over 1998 to 2026, each with its fills (refills) on later dates; now and
   // then a fill is voided.

@@ -7,34 +7,8 @@
 set -u
 stocker=$1
 make_drugs=$2
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-stocker-XXXXXX")
-sock="vrd-stocker-$$"
-cat > "$work/tmux.conf" <<'CONF'
-set -g status off
-set -sg escape-time 0
-CONF
-T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-cleanup() { T kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-screen() { T capture-pane -p -J -t stocker; }
-wait_for() {  # TEXT: until the pane shows it (about 10 s at most)
-  tries=0
-  while [ $tries -lt 200 ]; do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-    tries=$((tries + 1))
-  done
-  return 1
-}
-expect() { if wait_for "$1"; then pass "$2"; else fail "$2 (no '$1' on the screen)"; screen; fi; }
+. "$(dirname "$0")/../support/tmux_lib.sh"
+tmux_setup stocker
 
 # Drive C: with the data directory and a LAUNCHER that notes it was started.
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
@@ -50,31 +24,31 @@ chmod +x "$work/C/VRD/LAUNCHER"
 T new-session -d -s stocker -x 80 -y 25 -c "$work/cwd" \
   env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" "$stocker" </dev/null
 
-expect "DRUG INVENTORY MAINTENANCE" "title shown"
-expect "Enter Drug Name" "name prompt"
+expect stocker "DRUG INVENTORY MAINTENANCE" "title shown"
+expect stocker "Enter Drug Name" "name prompt"
 T send-keys -t stocker "amo" Enter
-expect " 2 AMOXICILLIN 500MG" "matches listed"
-expect "Select Drug wanted (Press Enter to reshow Drugs) ?" "last-page prompt"
+expect stocker " 2 AMOXICILLIN 500MG" "matches listed"
+expect stocker "Select Drug wanted (Press Enter to reshow Drugs) ?" "last-page prompt"
 T send-keys -t stocker "2" Enter
-expect "DRUG FILE MAINTENANCE" "drug screen"
-expect "Quantity On Hand           300" "quantity on hand shown"
-expect "Drug Unit Cost:           .200" "unit cost shown"
-expect "Select Action Wanted" "menu"
+expect stocker "DRUG FILE MAINTENANCE" "drug screen"
+expect stocker "Quantity On Hand           300" "quantity on hand shown"
+expect stocker "Drug Unit Cost:           .200" "unit cost shown"
+expect stocker "Select Action Wanted" "menu"
 T send-keys -t stocker "2"
-expect "Enter Quantity Received" "quantity received prompt"
+expect stocker "Enter Quantity Received" "quantity received prompt"
 T send-keys -t stocker "100" Enter
-expect "Enter Cost of Quantity Received" "cost prompt"
+expect stocker "Enter Cost of Quantity Received" "cost prompt"
 T send-keys -t stocker "50" Enter
-expect "Quantity On Hand           400" "new quantity shown"
-expect "Drug Unit Cost:           .275" "new unit cost shown"
-expect "More Changes ?" "more changes prompt"
+expect stocker "Quantity On Hand           400" "new quantity shown"
+expect stocker "Drug Unit Cost:           .275" "new unit cost shown"
+expect stocker "More Changes ?" "more changes prompt"
 T send-keys -t stocker Enter
-expect "Press ESC to Exit" "back at the name prompt"
+expect stocker "Press ESC to Exit" "back at the name prompt"
 T send-keys -t stocker Escape
 
 tries=0
 while [ ! -f "$work/launcher-started" ] && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); done
-if [ -f "$work/launcher-started" ]; then pass "handed over to LAUNCHER"; else fail "LAUNCHER was not started"; screen; fi
+if [ -f "$work/launcher-started" ]; then pass "handed over to LAUNCHER"; else fail "LAUNCHER was not started"; screen stocker; fi
 
 # Record 29 (AMOXICILLIN 500MG) starts at byte 2296: QuantityOnHand at +53, UnitCost at +46.
 file="$work/C/VRD/DAT/DRUGS.DAT"

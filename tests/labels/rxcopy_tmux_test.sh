@@ -10,35 +10,8 @@ set -u
 absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
 rxcopy=$(absolute "$1")
 samples=$(absolute "$2")
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-rxcopy-XXXXXX")
-sock="vrd-rxcopy-$$"
-cat > "$work/tmux.conf" <<'CONF'
-set -g status off
-set -g remain-on-exit on
-set -sg escape-time 0
-CONF
-T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-cleanup() { T kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-screen() { T capture-pane -p -J -t "$1" 2>/dev/null; }
-wait_for() {  # SESSION TEXT: until the pane shows TEXT (about 10 s at most)
-  tries=0
-  while [ $tries -lt 200 ]; do
-    screen "$1" | grep -qF -- "$2" && return 0
-    sleep 0.05
-    tries=$((tries + 1))
-  done
-  return 1
-}
-expect() { if wait_for "$1" "$2"; then pass "$3"; else fail "$3 (no '$2' on the screen)"; screen "$1"; fi; }
+. "$(dirname "$0")/../support/tmux_lib.sh"
+tmux_setup rxcopy "set -g remain-on-exit on"
 
 mkdir -p "$work/cwd" "$work/c/VRD"
 "$samples" "$work/cwd" "$work/c" || { echo "cannot build the sample files"; exit 1; }

@@ -1,6 +1,6 @@
 # Helpers for tests that run the built programs in a real terminal: a private tmux server
 # (its own socket, status line off, no escape delay), 80x25 windows, TERM and locale pinned.
-# Source it, then call tmux_setup NAME. Needs no standard input.
+# Source it, then call tmux_setup NAME [TMUX-CONF-LINE...]. Needs no standard input.
 #   T ARGS...              tmux on the private server
 #   start SESSION CMD...   a detached 80x25 session running CMD in $work; the pane shows
 #                          "EXIT=status;" when it ends
@@ -20,6 +20,8 @@ set -g status off
 set -g default-terminal tmux-256color
 set -sg escape-time 0
 CONF
+  shift
+  for line in "$@"; do echo "$line" >> "$work/tmux.conf"; done
   trap 'T kill-server >/dev/null 2>&1; rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$sock"; rm -rf "$work"' EXIT
   trap 'exit 2' INT TERM HUP
   failures=0

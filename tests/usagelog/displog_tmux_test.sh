@@ -10,36 +10,9 @@ displog=$1
 builder=$2
 case $displog in /*) ;; *) displog=$(pwd)/$displog ;; esac
 case $builder in /*) ;; *) builder=$(pwd)/$builder ;; esac
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
+. "$(dirname "$0")/../support/tmux_lib.sh"
+tmux_setup displog
 
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-displog-XXXXXX")
-sock="vrd-displog-$$"
-printf 'set -g status off\nset -sg escape-time 0\n' > "$work/tmux.conf"
-T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  socket=$(T display -p '#{socket_path}' 2>/dev/null)
-  T kill-server >/dev/null 2>&1
-  [ -n "$socket" ] && rm -f "$socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-screen() { T capture-pane -p -J -t log 2>/dev/null; }
-wait_for() {  # TEXT: until the pane shows it (about 10 s at most)
-  tries=0
-  while [ $tries -lt 200 ] && T has-session -t log 2>/dev/null; do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-    tries=$((tries + 1))
-  done
-  return 1
-}
-expect() { if wait_for "$1"; then pass "$2"; else fail "$2 (no '$1' on the screen)"; screen; fi; }
 keys() { T send-keys -t log "$@" 2>/dev/null; }
 
 mkdir -p "$work/C/VRD" "$work/cwd"
@@ -51,36 +24,36 @@ T new-session -d -s log -x 80 -y 25 -c "$work/cwd" \
   env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" \
   sh -c '"$0"; echo "DISPLOG ENDED $?"; exec sleep 600' "$displog" </dev/null
 
-expect "DRUG USAGE LOG" "title shown"
-expect "Enter Drug Name" "name prompt"
+expect log "DRUG USAGE LOG" "title shown"
+expect log "Enter Drug Name" "name prompt"
 keys A M Enter
-expect "Select Drug wanted" "pick list"
+expect log "Select Drug wanted" "pick list"
 keys 1 Enter
-expect "Correct Drug ?" "drug shown"
+expect log "Correct Drug ?" "drug shown"
 keys Enter
-expect "Include another DRUG in this log ?" "another drug asked"
+expect log "Include another DRUG in this log ?" "another drug asked"
 keys Y
-expect "SELECTED DRUG LIST" "side panel"
+expect log "SELECTED DRUG LIST" "side panel"
 keys W A Enter
-expect "WARFARIN 5MG" "second pick list"
+expect log "WARFARIN 5MG" "second pick list"
 keys 1 Enter
-expect "Correct Drug ?" "second drug shown"
+expect log "Correct Drug ?" "second drug shown"
 keys Enter
-expect "Include another DRUG in this log ?" "another drug asked again"
+expect log "Include another DRUG in this log ?" "another drug asked again"
 keys Enter
-expect "ENTER BEGINNING DATE OF LOG  01-01-89" "default beginning date"
+expect log "ENTER BEGINNING DATE OF LOG  01-01-89" "default beginning date"
 keys Enter
-expect "ENDING DATE 12-22-26" "default ending date"
+expect log "ENDING DATE 12-22-26" "default ending date"
 keys Enter
-expect "Put Log paper in printer, then - Press any Key" "paper prompt"
-if screen | grep -qE '^AMOXICILLIN 250MG +3$' && screen | grep -qE '^WARFARIN 5MG +1$'; then
+expect log "Put Log paper in printer, then - Press any Key" "paper prompt"
+if screen log | grep -qE '^AMOXICILLIN 250MG +3$' && screen log | grep -qE '^WARFARIN 5MG +1$'; then
   pass "counts on the screen"
 else
-  fail "counts on the screen"; screen
+  fail "counts on the screen"; screen log
 fi
-expect "DRUG USE LOG BEGINS ON 01-01-89 AND ENDS ON 12-22-26" "range on the screen"
+expect log "DRUG USE LOG BEGINS ON 01-01-89 AND ENDS ON 12-22-26" "range on the screen"
 keys Space
-expect "LAUNCHER STARTED" "handed over to LAUNCHER"
+expect log "LAUNCHER STARTED" "handed over to LAUNCHER"
 
 # The printed log: the probe byte, then the lines ended by CR LF.
 log=$(tr -d '\r' < "$work/log.prn" | tr '\000' '@')

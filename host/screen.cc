@@ -52,12 +52,7 @@ std::string Screen::Dump() const {
   for (int r = 1; r <= kScreenRows; ++r) {
     std::string line = RowText(r);
     line.erase(line.find_last_not_of(' ') + 1);
-    // Appended piece by piece: GCC 12 at -O3 mistakes the chain of + for an overlapping copy.
-    if (r < 10) out += ' ';
-    out += std::to_string(r);
-    out += '|';
-    out += line;
-    out += '\n';
+    out += (r < 10 ? " " : "") + std::to_string(r) + "|" + line + "\n";
   }
   return out;
 }

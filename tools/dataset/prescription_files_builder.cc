@@ -23,19 +23,25 @@ std::string Concatenated(const std::vector<Record>& records, Encode encode) {
 
 }  // namespace
 
-PrescriptionFilesBuilder::PrescriptionFilesBuilder() : buckets_(kRxBucketCount, 0) {}
+PrescriptionFilesBuilder::PrescriptionFilesBuilder() : buckets_(kRxBucketCount, 0), tails_(kRxBucketCount, 0) {}
 
 int64_t PrescriptionFilesBuilder::AddPrescription(PrescriptionRecord rx) {
   const int64_t record = int64_t(prescriptions_.size()) + 2;
   rx.NextInChain = 0;
-  int32_t& head = buckets_[size_t(RxBucket(rx.RxNumber) - 1)];
+  const size_t bucket = size_t(RxBucket(rx.RxNumber) - 1);
+  int32_t& head = buckets_[bucket];
   if (head == 0) {
     head = int32_t(record);
+  } else if (!linksMayBeEdited_) {
+    // Every link so far was laid here: the chain ends at the bucket's last addition, and a
+    // data set of a million prescriptions is built without walking chains.
+    prescriptions_[size_t(tails_[bucket] - 2)].NextInChain = int32_t(record);
   } else {
     int64_t n = head;
     while (Prescription(n).NextInChain != 0) n = Prescription(n).NextInChain;
     Prescription(n).NextInChain = int32_t(record);
   }
+  tails_[bucket] = int32_t(record);
   prescriptions_.push_back(std::move(rx));
   return record;
 }
@@ -46,6 +52,7 @@ int64_t PrescriptionFilesBuilder::AddVoided(PrescriptionRecord rx) {
 }
 
 PrescriptionRecord& PrescriptionFilesBuilder::Prescription(int64_t recordNumber) {
+  linksMayBeEdited_ = true;
   if (recordNumber < 2 || recordNumber - 2 >= int64_t(prescriptions_.size()))
     throw std::out_of_range("no prescription record " + std::to_string(recordNumber));
   return prescriptions_[size_t(recordNumber - 2)];
@@ -123,6 +130,7 @@ void PrescriptionFilesBuilder::SetNextExtension(int32_t record, int32_t next) {
 
 void PrescriptionFilesBuilder::SetBucketHead(int bucket, int32_t firstInChain) {
   buckets_.at(size_t(bucket - 1)) = firstInChain;
+  linksMayBeEdited_ = true;
 }
 
 DataFiles PrescriptionFilesBuilder::Build() const {

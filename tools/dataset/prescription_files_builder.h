@@ -64,6 +64,10 @@ class PrescriptionFilesBuilder final {
 
  private:
   std::vector<int32_t> buckets_;  // FirstInChain of buckets 1 to 100
+  std::vector<int32_t> tails_;    // the record added last to each bucket's chain
+  // Set once a caller could have changed a link (Prescription, SetBucketHead): from then on
+  // the end of a chain is found by walking it.
+  bool linksMayBeEdited_ = false;
   std::vector<PrescriptionRecord> prescriptions_;  // records 2 on
   std::vector<PatientRecord> patients_;
   std::vector<int16_t> patientIndex_;

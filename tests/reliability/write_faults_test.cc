@@ -73,3 +73,33 @@ TEST(WriteFaults, EachFailingWriteLeavesTheOldRecordOrTheNewOne) {
 
 }  // namespace
 }  // namespace vrd
+
+namespace vrd {
+namespace {
+
+// DISPLOG's work files failing at each of their calls in turn (open, write, read, delete): the
+// run ends or waits for a key, and no data file changes. The messages themselves are the
+// DISPLOG tests' business.
+TEST(WriteFaults, EachFailingWorkFileCallEndsTheRunAndTouchesNoDataFile) {
+  const testing::FileSet sound = testing::PharmacyFiles();
+  int faults = 0;
+  for (const char* work : {"PRESCIDX.UNS", "PRESCIDX.SRT", "DRUSELOG.WRK"}) {
+    for (FileOp op : {FileOp::kOpen, FileOp::kWrite, FileOp::kRead, FileOp::kDelete}) {
+      for (int k = 0; k < 50; ++k) {
+        SCOPED_TRACE(std::string(work) + " op " + std::to_string(int(op)) + " failing call " + std::to_string(k + 1));
+        ScriptedHost host;
+        testing::Install(host, sound);
+        host.AddFault(FileFault{op, work, k, 1, Status::Code::kNoSpace});
+        host.Type(testing::MainRoadKeys(testing::Suite::kDispLog));
+        const testing::GuardedRun run = testing::RunGuarded(testing::Suite::kDispLog, host);
+        EXPECT_EQ(testing::Snapshot(host, sound), sound);
+        if (host.faultsHit() == 0) break;
+        ++faults;
+      }
+    }
+  }
+  std::printf("work-file faults injected: %d\n", faults);
+}
+
+}  // namespace
+}  // namespace vrd

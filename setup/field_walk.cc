@@ -72,12 +72,14 @@ void EditColor(SettingsSession& s, int field) {
 }
 
 // Fields 11 to 13: the keyed text through the mask again, shown and stored as the mask shows it.
-// A field left as it was shown keeps its stored value: a number too wide for its mask (written
-// by another program) shows as stars, and walking past it must not turn it into 0.
+// Only a number too wide for its mask (written by another program) is kept when its field is
+// walked past unchanged: it shows as stars, and walking past it must not turn it into 0. Any
+// other number is stored as its mask shows it, so a fee of 4.255 becomes 4.25.
 void EditNumber(SettingsSession& s, int field) {
   const std::string before = ShownValue(s, field);
   const std::string edited = Edit(s, field);
-  if (edited == PadRight(before, size_t(PlaceOf(field).width))) return;
+  const bool overflowed = before.find('*') != std::string::npos;
+  if (overflowed && edited == PadRight(before, size_t(PlaceOf(field).width))) return;
   const std::string shown = FormatMask(PlaceOf(field).mask, edited);
   ShowInField(s, field, shown);
   ParameterRecord& r = s.p.parameters;

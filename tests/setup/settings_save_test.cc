@@ -63,6 +63,16 @@ TEST_F(SaveTest, NumbersTooWideForTheirMasksSurviveAWalkPastThem) {
   EXPECT_EQ(Get32(other.ReadFile("SETTINGS.DAT"), 70), 0u);
 }
 
+// A number that fits its mask is stored as the mask shows it, walked past or keyed: a fee with
+// more decimals than "###.##" (4.255, written by another program) is cut to 4.25.
+TEST_F(SaveTest, AFittingNumberWalkedPastIsStoredAsItsMaskShowsIt) {
+  std::string record = ExistingRecord();
+  Put32(record, 70, 0x408828f6);  // 4.255
+  Install(record);
+  EXPECT_EQ(Ending(Run(kSaveAsItStands)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Get32(Settings(), 70), 0x40880000u);  // 4.25
+}
+
 TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
   struct Case { std::string stored, saved; };
   const Case cases[] = {{"03-04-1995", "03-04-1995"}, {"  03-04-19", "  03-04-19"},  // trimmed, it ends in 19

@@ -177,6 +177,10 @@ TerminalHost::~TerminalHost() { StopTerminal(); }
 
 void TerminalHost::ChooseColours() {
   if (!has_colors() || start_color() == ERR) return;
+  // Every cell is drawn in a pair of its own, so pair 0 is only what curses returns to after
+  // each refresh. As the terminal's own colours that return is one short reset; as white on
+  // black it would add a colour change to every key's echo.
+  use_default_colors();
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
   if (!sixteen && (COLORS < 8 || COLOR_PAIRS < 8 * 8)) return;
   colours_ = sixteen ? Colours::kSixteen : Colours::kEight;

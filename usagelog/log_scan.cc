@@ -300,6 +300,9 @@ class Scan final {
 
   void Finish() {
     Status s = writer_->Flush();
+    // DRUSELOG.WRK stays in the data directory after the program has handed over: it goes to
+    // disk now, and a log is only printed from records that got there.
+    if (s.ok()) s = Explained(work_->Sync(), "DRUSELOG.WRK cannot be put on disk");
     if (!s.ok()) {
       Fail("The log's work files cannot be written.", s);
       return;

@@ -129,6 +129,8 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
        "The work file PRESCIDX.UNS of an earlier run cannot be emptied."},
       {{FileOp::kWrite, "PRESCIDX.UNS", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
       {{FileOp::kWrite, "DRUSELOG.WRK", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
+      // The work file outlives the run, so it is put on disk before anything is printed.
+      {{FileOp::kSync, "DRUSELOG.WRK", 0, 1, Status::Code::kIoError}, false, "The log's work files cannot be written."},
       {{FileOp::kOpen, "DRUSELOG.WRK", 0, 1, Status::Code::kNotPermitted}, false,
        "The log's work file DRUSELOG.WRK cannot be opened."},
       {{FileOp::kWrite, "PRESCIDX.SRT", 0, 1, Status::Code::kNoSpace}, false,

@@ -11,8 +11,9 @@ build=${VRD_FUZZ_BUILD:-build-fuzz}
 all=(record_codecs drug_walk rx_chains edit_field format_mask sig_text label_lines)
 fuzzers=("${@:-${all[@]}}")
 
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >"$build.cmake.log" 2>&1 &&
-  cmake --build "$build" -j2 >>"$build.cmake.log" 2>&1 || { echo "fuzz build failed: see $build.cmake.log"; exit 1; }
+mkdir -p "$build"
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >"$build/build.log" 2>&1 &&
+  cmake --build "$build" -j2 >>"$build/build.log" 2>&1 || { echo "fuzz build failed: see $build/build.log"; exit 1; }
 "$build/make_seeds" "$build/seeds" || exit 1
 
 printf '%-16s %12s  %s\n' fuzzer executions result

@@ -55,6 +55,43 @@ TEST_F(DispLogSetUp, DatePromptsShowTheDefaults) {
   EXPECT_EQ(Row(f.host, 20).substr(0, 14), "Correct Drug ?");  // the last drug's prompts stay
 }
 
+// Where each way of leaving a date field leads: the field that is asked next, and the date it
+// shows.
+TEST_F(DispLogSetUp, EachWayOutOfADateFieldLeadsOn) {
+  struct Case {
+    const char* keys;  // after the beginning date has come up
+    int column;        // of the field asked next
+    const char* shown;
+  } cases[] = {
+      {"{Down}", 30, "01-01-89"},            // the beginning date again
+      {"02-02-0{Down}", 30, "01-01-89"},     // what was typed is dropped
+      {"02-02-02{Down}", 55, "12-22-26"},    // the ending date again
+      {"02-02-0212-01{Down}", 55, "12-22-26"},
+      {"02-02-02{Up}", 30, "02-02-02"},      // back to the beginning, as accepted
+      {"02-02-0212-01{Up}", 30, "02-02-02"},
+  };
+  for (const Case& c : cases) {
+    LogFixture g;
+    g.Run(kTwoDrugs + c.keys, true);
+    SCOPED_TRACE(c.keys);
+    EXPECT_TRUE(g.ranOut);
+    EXPECT_EQ(g.host.screen().row(), 17);
+    EXPECT_EQ(g.host.screen().column(), c.column);
+    EXPECT_EQ(g.host.screen().Text(17, c.column, 8), c.shown);
+  }
+}
+
+TEST_F(DispLogSetUp, AnotherDrugClearsRowsFiveToTwentyThree) {
+  f.Run(LogFixture::PickDrug("AM", 1) + "Y", true);
+  EXPECT_EQ(TrimRight(f.host.screen().Text(4, 1, 49)), "Enter Drug Name");
+  for (int row = 5; row <= 23; ++row) {
+    if (row == 21) continue;  // "Press ESC to Exit" of the name prompt
+    EXPECT_EQ(TrimRight(f.host.screen().Text(row, 1, 49)), "") << "row " << row;
+  }
+  EXPECT_EQ(Row(f.host, 21), "Press ESC to Exit");
+  EXPECT_EQ(f.host.screen().Text(5, 50, 25), FixtureDrugName(kAmoxicillin250));
+}
+
 TEST_F(DispLogSetUp, TextWithoutTwoDashesIsRefused) {
   f.Run(kTwoDrugs + "010189{Enter}", true);
   EXPECT_EQ(Row(f.host, 19), "BEGINNING DATE FORMAT IS 'MM-DD-YY'");

@@ -1,5 +1,6 @@
 #include "common/drug_selection.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "common/drug_file.h"
@@ -38,6 +39,12 @@ constexpr NameCheck kNameChecks[] = {
     {[](const std::string& t) { return PrefixSlot(t[1]) != kNoSlot; },
      "Non-Alphabetic second character in Name - Press any Key", 57},
 };
+
+// A message of this dialogue's own (a damaged file) waits like the others: the cursor one
+// blank after the text.
+void ShowProblemAndWait(Program& p, int row, const std::string& text) {
+  ShowMessageAndWait(p, row, text, std::min(int(text.size()) + 2, 80));
+}
 
 // The pick number as a two-character field: 1 to 9 get a leading blank.
 std::string EntryNumber(int i) { return i < 10 ? " " + std::to_string(i) : std::to_string(i); }
@@ -90,7 +97,7 @@ class Selection final {
       return NameEnd::kAgain;
     }
     // A damaged chain: say so, then list what was found before the damage.
-    if (!search_.problem.empty()) ShowMessageAndWait(p_, kNameMessageRow, search_.problem + " - Press any Key", 0);
+    if (!search_.problem.empty()) ShowProblemAndWait(p_, kNameMessageRow, search_.problem + " - Press any Key");
     return NameEnd::kSearched;
   }
 
@@ -164,8 +171,8 @@ class Selection final {
     DrugRecord record;
     Status s = ReadDrug(drugs_, entry.RecordNumber, &record);
     if (!s.ok()) {
-      ShowMessageAndWait(p_, kPickRow,
-                         "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key", 0);
+      ShowProblemAndWait(p_, kPickRow,
+                         "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key");
       return false;
     }
     choice_.kind = DrugSelected;

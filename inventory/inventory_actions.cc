@@ -1,5 +1,6 @@
 #include "inventory/inventory_actions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +58,10 @@ double ReceivedCost(const std::string& keyed) {
 
 }  // namespace
 
+void ShowInventoryProblem(Program& p, int row, const std::string& text) {
+  ShowMessageAndWait(p, row, text, std::min(int(text.size()) + 2, 80));
+}
+
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
   for (;;) {
     std::string text = Masked(kQuantityMask, int(d.QuantityOnHand));
@@ -71,7 +76,7 @@ ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
     if (q != 0) {
       const CostRuleResult rule = NewUnitCost(StockValue(d), double(q));
       if (rule.kind != CostRuleResult::Kind::kCost) {
-        ShowMessageAndWait(p, kCountMessageRow, CostProblem(rule.kind), 0);
+        ShowInventoryProblem(p, kCountMessageRow, CostProblem(rule.kind));
         continue;
       }
       unitCost = rule.unitCost;
@@ -87,8 +92,8 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
   // A stock outside 0 to 9999999 (a damaged record) would refuse every quantity and hold the
   // user in the receipt; a count puts it right first.
   if (d.QuantityOnHand < 0 || d.QuantityOnHand > kMostOnHand) {
-    ShowMessageAndWait(p, kReceiptMessageRow, "Quantity On Hand is out of range: count the stock first - Press any Key",
-                       0);
+    ShowInventoryProblem(p, kReceiptMessageRow,
+                         "Quantity On Hand is out of range: count the stock first - Press any Key");
     return ActionEnd::kAbandoned;
   }
   bool askQuantity = true;
@@ -106,7 +111,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
       }
       // Nothing on hand and nothing received leaves no quantity to spread the cost over.
       if (total == 0) {
-        ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity), 0);
+        ShowInventoryProblem(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity));
         continue;
       }
       UseInputColors(p);
@@ -140,7 +145,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
     const CostRuleResult rule = NewUnitCost(StockValue(d) + cost, double(total));
     if (rule.kind != CostRuleResult::Kind::kCost) {
       // The receipt cannot be booked on this record; the menu lets the user count instead.
-      ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(rule.kind), 0);
+      ShowInventoryProblem(p, kReceiptMessageRow, CostProblem(rule.kind));
       return ActionEnd::kAbandoned;
     }
     d.QuantityOnHand = total;

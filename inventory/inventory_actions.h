@@ -3,6 +3,8 @@
 // new unit cost so that the value of the stock carries over.
 #pragma once
 
+#include <string>
+
 #include "common/drug_record.h"
 #include "common/program.h"
 
@@ -12,6 +14,10 @@ enum class ActionEnd {
   kDone,       // the record in memory holds the new quantity and unit cost
   kAbandoned,  // the new unit cost could not be kept; the record is unchanged
 };
+
+// A message of STOCKER's own (a value it cannot keep, a failed save) at column 1 of row, waiting
+// for a key like every message of the suite: the cursor one blank after the text.
+void ShowInventoryProblem(Program& p, int row, const std::string& text);
 
 // Action 1: the counted quantity is keyed over the quantity shown on row 13.
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& drug);

@@ -69,7 +69,7 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     if (s.ok()) return MoreEnd::kSaved;
     // The file still holds the old record; the changes stay in memory so the save can be
     // tried again, or dropped through "Ignore these changes ?".
-    ShowMessageAndWait(p, 22, SaveProblem(s), 0);
+    ShowInventoryProblem(p, 22, SaveProblem(s));
   }
 }
 
@@ -81,7 +81,11 @@ DrugVisitEnd MaintainDrug(Program& p, RecordFile& drugs, int16_t recordNumber, c
     const int action = AskAction(p);
     if (action == 0) return DrugVisitEnd::kLeftUnsaved;
     const ActionEnd done = action == 1 ? EnterCurrentInventory(p, work) : EnterReceivedInventory(p, work);
-    if (done == ActionEnd::kAbandoned) continue;
+    if (done == ActionEnd::kAbandoned) {
+      // The menu blanks rows 17 to 21 only: a receipt given up leaves its prompts on row 22.
+      ClearLine(p, 22);
+      continue;
+    }
     switch (AskMoreChanges(p, drugs, recordNumber, work)) {
       case MoreEnd::kMenu: continue;
       case MoreEnd::kSaved: return DrugVisitEnd::kSaved;

@@ -171,6 +171,7 @@ TEST(SelectDrug, DamagedChainIsReportedAndTheSearchStaysUsable) {
   ASSERT_FALSE(run.Keys("ABZ{Enter}"));
   EXPECT_EQ(Row(run.host(), 21), "Drug file damaged: name chain comes back to record 28 - Press any Key");
   EXPECT_TRUE(testing::ColorsAre(run.host(), 21, 1, 10, testing::kErrorFg, testing::kErrorBg));
+  ExpectCursor(run.host(), 21, int(Row(run.host(), 21).size()) + 2);
   ASSERT_FALSE(run.Keys("x"));
   EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
   // Back to the name prompt, and another search works.

@@ -213,7 +213,7 @@ TEST(Stocker, RefusedValuesShowTheirMessages) {
     const char* keys;
     int row;
     std::string message;
-    int cursorColumn;           // 0: just after the message
+    int cursorColumn;           // 0: one blank after the message, as for every message
     int againRow, againColumn;  // where the next key puts the user
   } cases[] = {
       {"count below 0",
@@ -281,10 +281,14 @@ TEST(Stocker, RefusedValuesShowTheirMessages) {
     ASSERT_FALSE(run.Keys(c.keys));
     EXPECT_EQ(Row(run.host(), c.row), c.message);
     EXPECT_TRUE(testing::ColorsAre(run.host(), c.row, 1, int(c.message.size()), testing::kErrorFg, testing::kErrorBg));
-    ExpectCursor(run.host(), c.row, c.cursorColumn ? c.cursorColumn : int(c.message.size()) + 1);
+    ExpectCursor(run.host(), c.row, c.cursorColumn ? c.cursorColumn : int(c.message.size()) + 2);
     ASSERT_FALSE(run.Keys("x"));
     EXPECT_EQ(Row(run.host(), c.row), "");
     ExpectCursor(run.host(), c.againRow, c.againColumn);
+    // Back at the menu nothing of the receipt is left on the screen.
+    if (c.againRow == 20) {
+      EXPECT_EQ(Row(run.host(), 22), "");
+    }
     EXPECT_EQ(run.host().ReadFile(testing::kDrugsPath), before);
   }
 }
@@ -357,6 +361,7 @@ TEST(Stocker, FailedSaveIsReportedAndTheFileKeepsTheOldRecord) {
                                        ? "The drug record was NOT saved: the disk is full - Press any Key"
                                        : "The drug record was NOT saved: the file may not be written - Press any Key");
     EXPECT_TRUE(testing::ColorsAre(run.host(), 22, 1, 20, testing::kErrorFg, testing::kErrorBg));
+    ExpectCursor(run.host(), 22, int(Row(run.host(), 22).size()) + 2);
     EXPECT_EQ(run.host().ReadFile(testing::kDrugsPath), before);
     // The changes are still held: the next try saves them.
     ASSERT_FALSE(run.Keys("x"));

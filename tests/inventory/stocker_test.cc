@@ -334,6 +334,60 @@ TEST(Stocker, ActionOtherThanOneOrTwoRingsTheBell) {
   ExpectCursor(run.host(), 20, 23);
 }
 
+// How each field of a drug visit is left other than by Enter: where the user is put next, and
+// what the field shows there. Nothing is written on any of these ways.
+TEST(Stocker, FieldsLeftByArrowsOrEscGoWhereTheyShould) {
+  struct Case {
+    const char* what;
+    const char* keys;  // from the name prompt
+    int row;
+    const char* rowText;
+    int cursorRow, cursorColumn;
+  } cases[] = {
+      {"Down at the name prompt asks the name again", "AM{Down}", 4, "Enter Drug Name", 4, 17},
+      {"Up at the menu asks the action again", "AMP{Enter}1{Enter}{Up}", 20, "Select Action Wanted  2", 20, 23},
+      {"Down at the menu asks the action again", "AMP{Enter}1{Enter}{Down}", 20, "Select Action Wanted  2", 20,
+       23},
+      {"Up at the count shows the stock again", "AMP{Enter}1{Enter}15{Up}", 13, "Quantity On Hand            10",
+       13, 24},
+      {"Down at the count shows the stock again", "AMP{Enter}1{Enter}15{Down}", 13,
+       "Quantity On Hand            10", 13, 24},
+      {"Esc at the count shows the stock again", "AMP{Enter}1{Enter}15{Esc}", 13,
+       "Quantity On Hand            10", 13, 24},
+      {"Up at the quantity received asks it again", "AMP{Enter}1{Enter}25{Up}", 22,
+       "Enter Quantity Received       0", 22, 25},
+      {"Esc at the quantity received asks it again", "AMP{Enter}1{Enter}25{Esc}", 22,
+       "Enter Quantity Received       0", 22, 25},
+      {"Down at the cost asks the cost again", "AMP{Enter}1{Enter}25{Enter}7{Down}", 22,
+       "Enter Quantity Received       5   Enter Cost of Quantity Received    0.000", 22, 67},
+      {"Up at More Changes asks it again", "AMP{Enter}1{Enter}150{Enter}{Up}", 20, "More Changes ? N", 20, 16},
+      {"Down at More Changes asks it again", "AMP{Enter}1{Enter}150{Enter}{Down}", 20, "More Changes ? N", 20, 16},
+      {"Up at Ignore counts as N", "AMP{Enter}1{Enter}150{Enter}{Esc}{Up}", 20, "More Changes ? N", 20, 16},
+      {"Esc at Ignore counts as N", "AMP{Enter}1{Enter}150{Enter}{Esc}{Esc}", 20, "More Changes ? N", 20, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = Fixture();
+    testing::StockerRun run(before);
+    ASSERT_FALSE(run.Keys(c.keys));
+    EXPECT_EQ(Row(run.host(), c.row), c.rowText);
+    ExpectCursor(run.host(), c.cursorRow, c.cursorColumn);
+    EXPECT_EQ(run.host().ReadFile(testing::kDrugsPath), before);
+  }
+}
+
+TEST(Stocker, UpOrEscAtTheNamePromptHandsOverToLauncher) {
+  for (const char* key : {"{Up}", "{Esc}"}) {
+    SCOPED_TRACE(key);
+    const std::string before = Fixture();
+    testing::StockerRun run(before);
+    const auto outcome = run.Keys(key);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->programPath, "C:\\VRD\\LAUNCHER");
+    EXPECT_EQ(run.host().ReadFile(testing::kDrugsPath), before);
+  }
+}
+
 TEST(Stocker, UpAtTheCostGoesBackToTheQuantityAndEscAsksTheCostAgain) {
   testing::StockerRun run(Fixture());
   ASSERT_FALSE(

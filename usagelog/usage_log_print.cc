@@ -58,7 +58,7 @@ class LogPrinting final {
       if (s.ok()) return true;
       if (!readFailed_ && AskToPrintAgain(s)) continue;
       if (readFailed_) ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s);
-      ShowMessageAndWait(p_, 23, "The log was NOT printed in full - Press any Key", 0);
+      ShowLogMessage(p_, 23, "The log was NOT printed in full - Press any Key");
       ClearProblemRows(p_);
       return false;
     }
@@ -132,7 +132,7 @@ bool PrintUsageLog(Program& p, const LogDateRange& range, const SelectedDrugList
   Status s = p.host.files().Delete(kSortedFileName);
   if (!s.ok() && s.code() != Status::Code::kNotFound) {
     ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s);
-    ShowMessageAndWait(p, 23, "Press any Key", 0);
+    ShowLogMessage(p, 23, "Press any Key");
     ClearProblemRows(p);
   }
   return printed;

@@ -78,6 +78,7 @@ TEST_F(DispLogFaults, MissingPrescriptionFilesAreReportedNotCreated) {
     EXPECT_EQ(Row(g.host, 21), std::string(name) + " cannot be opened, so the log cannot be made.");
     EXPECT_NE(Row(g.host, 22).find("No such file"), std::string::npos) << Row(g.host, 22);
     EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
+    EXPECT_EQ(g.host.screen().column(), 37);  // one blank after the message
     EXPECT_FALSE(g.host.FileExists(g.DataFile(name)));
     EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
     EXPECT_EQ(g.host.printed(), "");
@@ -90,6 +91,7 @@ TEST_F(DispLogFaults, HeaderCountingBeyondTheFileScansWhatIsThere) {
   RunToMessage(kOneDrug);
   EXPECT_EQ(Row(f.host, 21), "PRESFILE.DAT ends at record 4; its header counts prescriptions to record 49.");
   EXPECT_EQ(Row(f.host, 23), "The log holds the prescriptions that could be read - Press any Key");
+  EXPECT_EQ(f.host.screen().column(), 68);
 
   LogFixture g;
   g.Add(g.Rx(1, kAmoxicillin250, 100101));
@@ -184,6 +186,7 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
   g.host.JamPrinterAfter(300);
   g.Run(kOneDrug + " N", true);
   EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key");
+  EXPECT_EQ(g.host.screen().column(), 49);
 
   LogFixture h;
   h.Add(h.Rx(1, kAmoxicillin250, 100101));

@@ -14,7 +14,6 @@ namespace vrd::dataset {
 namespace {
 
 constexpr int kLetters = 26;
-constexpr int kSlots = 29;
 
 DrugRecord RecordOf(const DrugSpec& s) {
   DrugRecord r;

@@ -74,6 +74,84 @@ TEST_F(RxCopyTest, GoldenLabelTwoCopiesCondensed) {
   EXPECT_EQ(host.printerOpens(), 1);
 }
 
+TEST_F(RxCopyTest, EveryItemTextWithRefillsInWordsAndCopiesPlacedInOrder) {
+  parameters.LabelCount = 1;
+  parameters.CondensedLabels = 'N';
+  parameters.AlphaRefill = 'Y';
+  PrescriptionRecord rx = SamplePrescription(4711);
+  rx.AuthorizedRefills = 2;
+  rx.CurrentRefill = 3;  // more used than authorised: none remaining
+  files.AddPrescription(rx);
+  LabelLayout l;
+  l.LinesPerLabel = 4;
+  l.LabelWidth = 50;
+  l.AuthorizedRefills = {1, 1, 10};
+  l.CurrentRefill = {1, 12, 9};
+  l.RefillsRemaining = {1, 22, 25};
+  l.RxNumber[2] = {2, 1, 6};
+  l.IssueDate[1] = {2, 8, 8};
+  l.Mfg[2] = {2, 17, 3};
+  l.Price[2] = {2, 21, 7};
+  l.Quantity[1] = {2, 29, 8};
+  l.RegistrationNumber = {2, 38, 9};
+  l.PatientName[2] = {3, 1, 25};
+  l.DoctorName[1] = {3, 27, 22};
+  l.Telephone = {4, 1, 14};
+  l.DrugName[2] = {4, 16, 25};
+  // Later items overwrite earlier ones: the strength over the drug name, the initials over the
+  // directions, the label codes over the initials.
+  l.Strength[1] = {4, 20, 3};
+  l.SigFirstLine = 4;
+  l.SigLineCount = 1;
+  l.SigColumn = 41;
+  l.SigWidth = 10;
+  l.PharmacistInitials[2] = {4, 45, 3};
+  l.LabelCodes = {4, 47, 4};
+  files.SetLabelLayout(l);
+  ExpectBackToLauncher(Run("4711{Enter}Y"));
+  const std::string expected = std::string("\0", 1) +
+      " 2 REFILLS REFILL  3  0 REFILLS REMAINING         \r\n"
+      "  4711 12-22-26 MFG   12.50   30 CAP REG000001    \r\n"
+      "DOE, JANE                 SMITH, JOHN             \r\n"
+      "555-1234       AMOX250LLIN              TAKEAB5 12\r\n";
+  EXPECT_EQ(host.printed(), expected) << testing::Escaped(host.printed());
+}
+
+TEST_F(RxCopyTest, CopiesAndCondensedPrintLineEnds) {
+  LabelLayout l = GoldenLayout();
+  l.LinesPerLabel = 6;
+  files.SetLabelLayout(l);
+  parameters.LabelCount = 2;
+  ExpectBackToLauncher(Run("12345{Enter}Y"));
+  const std::string& out = host.printed();
+  size_t lineEnds = 0;
+  for (size_t at = out.find("\r\n"); at != std::string::npos; at = out.find("\r\n", at + 2)) ++lineEnds;
+  EXPECT_EQ(lineEnds, 14u);
+  EXPECT_EQ(out.substr(0, 5), std::string("\0\x1b\x0f\r\n", 5));
+  EXPECT_EQ(out.substr(out.size() - 3), "\x12\r\n");
+
+  // No copies: the probe and the condensed-print bytes still go out.
+  parameters.LabelCount = 0;
+  ScriptedHost none;
+  testing::InstallParameters(none, parameters);
+  testing::InstallFiles(none, files.Build());
+  none.Type("12345{Enter}Y");
+  ExpectBackToLauncher(RunRxCopy(none));
+  EXPECT_EQ(none.printed(), std::string("\0\x1b\x0f\r\n\x12\r\n", 8));
+}
+
+TEST_F(RxCopyTest, LinesWiderThan132BreakAfterThe132ndCharacter) {
+  LabelLayout l;
+  l.LinesPerLabel = 1;
+  l.LabelWidth = 140;
+  l.RxNumber[0] = {1, 133, 6};
+  files.SetLabelLayout(l);
+  parameters.LabelCount = 2;
+  ExpectBackToLauncher(Run("12345{Enter}Y"));
+  const std::string line = std::string(132, ' ') + "\r\n" + " 12345  \r\n";
+  EXPECT_EQ(host.printed(), std::string("\0\x1b\x0f\r\n", 5) + line + line + "\x12\r\n");
+}
+
 TEST_F(RxCopyTest, ScreenShowsTheValidFillFoundAfterAVoidedOne) {
   EXPECT_NE(ScreenWhenKeysRunOut("12345{Enter}"), "");
   EXPECT_EQ(Row(host, 1), std::string(30, ' ') + " REPRINT RX LABEL");
@@ -93,6 +171,58 @@ TEST_F(RxCopyTest, ScreenShowsTheValidFillFoundAfterAVoidedOne) {
   EXPECT_TRUE(ColorsAre(host, 10, 7, 7, kInputFg, kInputBg));
   EXPECT_TRUE(ColorsAre(host, 13, 20, 24, kNormalFg, kNormalBg));
   for (int row : {21, 24, 25}) EXPECT_EQ(Row(host, row), "") << row;
+}
+
+// Directions of n characters, each telling its own place: the digit of its position mod 10.
+std::string Numbered(size_t n) {
+  std::string s;
+  for (size_t i = 1; i <= n; ++i) s += char('0' + i % 10);
+  return s;
+}
+
+TEST_F(RxCopyTest, StoredDirectionsRunSixtyFourARowAndTheRestAllOnRowTwelve) {
+  const struct { size_t n; size_t row10, row11, row12; } cases[] = {
+      {64, 64, 0, 0}, {65, 64, 1, 0}, {128, 64, 64, 0}, {129, 64, 64, 1}, {150, 64, 64, 22}};
+  for (const auto& c : cases) {
+    files = dataset::SmallRxDataSet();  // each run installs its files afresh and clears the screen
+    const std::string text = Numbered(c.n);
+    PrescriptionRecord rx = SamplePrescription(808);
+    rx.Sig = PadRight(text.substr(0, 105), 105);
+    std::vector<std::string> pieces;
+    for (size_t at = 105; at < c.n; at += 28) pieces.push_back(text.substr(at, 28));
+    rx.SigExtension = files.AddSigExtensionChain(pieces);
+    files.AddPrescription(rx);
+    ScreenWhenKeysRunOut("808{Enter}");
+    auto shown = [&](size_t from, size_t count) { return count ? std::string(6, ' ') + text.substr(from, count) : ""; };
+    EXPECT_EQ(Row(host, 10), shown(0, c.row10)) << c.n;
+    EXPECT_EQ(Row(host, 11), shown(64, c.row11)) << c.n;
+    EXPECT_EQ(Row(host, 12), shown(128, c.row12)) << c.n;
+    EXPECT_TRUE(testing::ColorsAre(host, 10, 7, 64, testing::kInputFg, testing::kInputBg)) << c.n;
+  }
+}
+
+TEST_F(RxCopyTest, DirectionLinesAtColumnTwentyUpToEightElseInTwoColumns) {
+  // Terms unknown to the table are kept as typed, so each line of width 4 is "Lnn ".
+  std::string sig;
+  for (int i = 1; i <= 10; ++i) sig += std::string("L") + char('0' + i / 10) + char('0' + i % 10) + ",";
+  const std::string at3 = "  L01" + std::string(37, ' ');  // column 43 starts after 42 places
+  const struct { int count; int row; std::string text; } cases[] = {
+      {8, 13, std::string(19, ' ') + "L01"}, {8, 20, std::string(19, ' ') + "L08"}, {8, 21, ""},
+      {9, 13, at3 + "L09"},  {9, 14, "  L02"},  {9, 20, "  L08"},
+      {10, 13, at3 + "L09"}, {10, 14, "  L02" + std::string(37, ' ') + "L10"}, {10, 15, "  L03"},
+  };
+  for (const auto& c : cases) {
+    files = dataset::SmallRxDataSet();
+    PrescriptionRecord rx = SamplePrescription(909);
+    rx.Sig = PadRight(sig, 105);
+    files.AddPrescription(rx);
+    LabelLayout l = GoldenLayout();
+    l.SigWidth = 4;
+    l.SigLineCount = int16_t(c.count);
+    files.SetLabelLayout(l);
+    ScreenWhenKeysRunOut("909{Enter}");
+    EXPECT_EQ(Row(host, c.row), c.text) << c.count << " lines, row " << c.row;
+  }
 }
 
 TEST_F(RxCopyTest, AnswerLeftAtNLeavesWithoutThePrinter) {

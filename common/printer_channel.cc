@@ -29,9 +29,16 @@ Status PrinterChannel::SendLine(std::string_view text) {
   return port_->Send("\r\n", 2);
 }
 
+Status PrinterChannel::SendTextLine(std::string_view text) {
+  std::string shown(text);
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  return SendLine(shown);
+}
+
 PrinterChannel OpenPrinter(Program& p) {
   PrinterChannel channel(p.host.OpenPrinter());
-  while (!channel.Send(std::string_view("\0", 1)).ok()) {
+  while (!channel.SendProbe().ok()) {
     p.screen().Locate(23, 1);
     UseErrorColors(p);
     p.screen().WriteLine("Line Printer Fault - Please Put on line and Press any Key");

@@ -23,6 +23,13 @@ class PrinterChannel final {
   Status Send(std::string_view bytes);
   // Sends text followed by CR LF.
   Status SendLine(std::string_view text);
+  // Sends the readiness probe, the single byte 0. It prints nothing, so it takes no place in
+  // the line: the first line after it breaks at 132 characters like every other line.
+  Status SendProbe() { return port_->Send("\0", 1); }
+  // Sends a line of text from the data files followed by CR LF, each control byte (0 to 31,
+  // 127) as a blank: a name holding ESC must not reach the printer as a command. The suite's
+  // own printer controls go through SendLine.
+  Status SendTextLine(std::string_view text);
   // Ends the print run (a spooler command is closed and waited for).
   Status Finish() { return port_->Finish(); }
 

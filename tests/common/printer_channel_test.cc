@@ -54,12 +54,36 @@ TEST_F(PrinterChannelTest, LinesEndWithCrLfAndLongLinesBreakAfter132) {
                                 std::string(132, 'y') + "\r\n");
 }
 
+TEST_F(PrinterChannelTest, TheProbeByteTakesNoPlaceInTheFirstLine) {
+  // The NUL prints nothing: a first line of 132 characters goes out whole, as every later one
+  // does, so that the first label or log page is laid out like the rest.
+  PrinterChannel channel = OpenPrinter(program);
+  ASSERT_TRUE(channel.SendLine(std::string(132, 'x')).ok());
+  ASSERT_TRUE(channel.SendLine(std::string(133, 'y')).ok());
+  EXPECT_EQ(host.printed(), std::string("\0", 1) + std::string(132, 'x') + "\r\n" + std::string(132, 'y') + "\r\n" +
+                                "y\r\n");
+}
+
 TEST_F(PrinterChannelTest, PaperPromptWaitsOnRow20) {
   host.Type("k");
   PaperPrompt(program, "Put Log paper in printer, then - Press any Key");
   EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_EQ(testing::Row(host, 20), "");
   EXPECT_EQ(host.screen().row(), 21);
+}
+
+}  // namespace
+}  // namespace vrd
+
+namespace vrd {
+namespace {
+
+TEST(PrinterChannelTextTest, ControlBytesInDataTextGoOutAsBlanks) {
+  ScriptedHost host;
+  PrinterChannel channel(host.OpenPrinter());
+  ASSERT_TRUE(channel.SendTextLine(std::string("AB\x1b" "E\x0f\x7f\xdb" "C", 8)).ok());
+  ASSERT_TRUE(channel.SendLine("\x1b\x0f").ok());
+  EXPECT_EQ(host.printed(), "AB E  \xdb" "C\r\n\x1b\x0f\r\n");
 }
 
 }  // namespace

@@ -246,7 +246,8 @@ TEST_F(RxCopyTest, PromptLeavesOnEscAndUpAndAsksAgainOnDown) {
 TEST_F(RxCopyTest, NotFound) {
   ScreenWhenKeysRunOut("12346{Enter}");
   EXPECT_EQ(Row(host, 7), "SORRY - This R/X wasn't found - Press any Key");
-  EXPECT_TRUE(testing::ColorsAre(host, 7, 1, 45, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_TRUE(testing::ColorsAre(host, 7, 1, 46, testing::kErrorFg, testing::kErrorBg));  // its closing blank too
+  EXPECT_EQ(host.screen().column(), 47);
   EXPECT_EQ(Row(host, 9), "");
 }
 
@@ -270,6 +271,8 @@ TEST_F(RxCopyTest, PatientNotFound) {
   files.SetPatientIndex(2, files.AddPatientRecord(other));
   ScreenWhenKeysRunOut("777{Enter}");
   EXPECT_EQ(Row(host, 7), "SORRY - The Patient for this R/X wasn't found - Press any Key");
+  EXPECT_TRUE(testing::ColorsAre(host, 7, 1, 62, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_EQ(host.screen().column(), 63);
 }
 
 TEST_F(RxCopyTest, DoctorNameMismatchPrintsUnknownAddressAndTelephone) {

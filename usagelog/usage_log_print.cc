@@ -66,7 +66,7 @@ class LogPrinting final {
 
  private:
   Status PrintOnce(PrinterChannel& channel) {
-    UsageLogPager pager(range_, list_, [&channel](const std::string& line) { return channel.SendLine(line); });
+    UsageLogPager pager(range_, list_, [&channel](const std::string& line) { return channel.SendTextLine(line); });
     Status s = pager.PrintPageHeader();
     Bytes raw;
     for (size_t i = 0; s.ok() && i < order_.size(); ++i) {

@@ -37,29 +37,14 @@ std::string LabelCodesText(const std::array<uint8_t, 10>& codes) {
   return text;
 }
 
-namespace {
-
-struct Item {
-  LabelPlace place;
-  std::string text;
-};
-
-// Every item but the direction lines, in the order they are placed (a later one overwrites an
-// earlier one); the pharmacist's initials and the label codes come after the directions.
-struct LabelItems {
-  std::vector<Item> beforeDirections;
-  std::vector<Item> afterDirections;
-};
-
-LabelItems ItemsOf(const LabelData& d, const ParameterRecord& parameters) {
+LabelLines::LabelLines(const LabelData& d, const ParameterRecord& parameters) : data_(d) {
   const PrescriptionRecord& rx = d.prescription;
   const LabelLayout& l = d.layout;
   const char alpha = parameters.AlphaRefill;
-  LabelItems items;
   auto add = [](std::vector<Item>& to, const LabelPlaces& places, const std::string& text) {
     for (const LabelPlace& place : places) to.push_back({place, text});
   };
-  auto& before = items.beforeDirections;
+  auto& before = beforeDirections_;
   add(before, l.RxNumber, Masked("######", int(rx.RxNumber)));
   add(before, l.IssueDate, d.issueDateText);
   before.push_back({l.AuthorizedRefills, AuthorizedRefillsText(rx.AuthorizedRefills, alpha)});
@@ -75,36 +60,38 @@ LabelItems ItemsOf(const LabelData& d, const ParameterRecord& parameters) {
   add(before, l.Mfg, rx.Mfg);
   add(before, l.Price, Masked("####.##", rx.IssuedPrice));
   add(before, l.Quantity, Masked("####", int(rx.UnitsDispensed)) + " " + rx.UnitOfMeasure);
-  add(items.afterDirections, l.PharmacistInitials, rx.PharmacistInitials);
-  items.afterDirections.push_back({l.LabelCodes, LabelCodesText(d.labelCodes)});
-  return items;
+  add(afterDirections_, l.PharmacistInitials, rx.PharmacistInitials);
+  afterDirections_.push_back({l.LabelCodes, LabelCodesText(d.labelCodes)});
 }
 
-void PlaceItemsOnLine(std::string& line, int lineNumber, const std::vector<Item>& items) {
+int LabelLines::count() const { return std::max<int>(data_.layout.LinesPerLabel, 0); }
+
+void LabelLines::PlaceItems(std::string& line, int n, const std::vector<Item>& items) const {
   for (const Item& item : items)
-    if (item.place.Line == lineNumber) PlaceText(line, item.place, item.text);
+    if (item.place.Line == n) PlaceText(line, item.place, item.text);
 }
 
-}  // namespace
-
-std::vector<std::string> BuildLabelLines(const LabelData& d, const ParameterRecord& parameters) {
-  const LabelLayout& l = d.layout;
-  const LabelItems items = ItemsOf(d, parameters);
+std::string LabelLines::Line(int n) const {
+  const LabelLayout& l = data_.layout;
+  std::string line(size_t(std::max<int>(l.LabelWidth, 0)), ' ');
+  PlaceItems(line, n, beforeDirections_);
+  // The direction counter starts at 0 on every copy and goes up on each line of the block, so
+  // line n of the block shows direction line n - (first line of the block) + 1.
   const int64_t firstSig = l.SigFirstLine;
   const int64_t lastSig = firstSig + SigLineCountOf(l) - 1;
-  const LabelPlace sigPlace{0, l.SigColumn, l.SigWidth};
-  size_t directionCounter = 0;
-  std::vector<std::string> lines;
-  for (int lineNumber = 1; lineNumber <= l.LinesPerLabel; ++lineNumber) {
-    std::string line(size_t(std::max<int>(l.LabelWidth, 0)), ' ');
-    PlaceItemsOnLine(line, lineNumber, items.beforeDirections);
-    if (lineNumber >= firstSig && lineNumber <= lastSig) {
-      ++directionCounter;
-      if (directionCounter <= d.sigLines.size()) PlaceText(line, sigPlace, d.sigLines[directionCounter - 1]);
-    }
-    PlaceItemsOnLine(line, lineNumber, items.afterDirections);
-    lines.push_back(std::move(line));
+  if (n >= firstSig && n <= lastSig) {
+    const size_t direction = size_t(n - std::max<int64_t>(firstSig, 1) + 1);
+    if (direction <= data_.sigLines.size())
+      PlaceText(line, LabelPlace{0, l.SigColumn, l.SigWidth}, data_.sigLines[direction - 1]);
   }
+  PlaceItems(line, n, afterDirections_);
+  return line;
+}
+
+std::vector<std::string> BuildLabelLines(const LabelData& d, const ParameterRecord& parameters) {
+  const LabelLines label(d, parameters);
+  std::vector<std::string> lines;
+  for (int n = 1; n <= label.count(); ++n) lines.push_back(label.Line(n));
   return lines;
 }
 

@@ -12,21 +12,21 @@ namespace {
 constexpr const char* kCondensedOn = "\x1b\x0f";
 constexpr const char* kCondensedOff = "\x12";
 
-Status SendRun(PrinterChannel& printer, const std::vector<std::string>& lines, const ParameterRecord& parameters) {
+Status SendRun(PrinterChannel& printer, const LabelLines& label, const ParameterRecord& parameters) {
   const bool condensed = parameters.CondensedLabels == 'Y';
   Status s;
   if (condensed && !(s = printer.SendLine(kCondensedOn)).ok()) return s;
   for (int copy = 1; copy <= parameters.LabelCount; ++copy)
-    for (const std::string& line : lines)
-      if (!(s = printer.SendLine(line)).ok()) return s;
+    for (int n = 1; n <= label.count(); ++n)
+      if (!(s = printer.SendTextLine(label.Line(n))).ok()) return s;
   if (condensed && !(s = printer.SendLine(kCondensedOff)).ok()) return s;
   return Status::Ok();
 }
 
 // One whole run, from the probe to the end of the output.
-Status PrintOnce(Program& p, const std::vector<std::string>& lines) {
+Status PrintOnce(Program& p, const LabelLines& label) {
   PrinterChannel printer = OpenPrinter(p);
-  Status s = SendRun(printer, lines, p.parameters);
+  Status s = SendRun(printer, label, p.parameters);
   // The output is ended either way, so that a print command is closed and waited for.
   Status finished = printer.Finish();
   return s.ok() ? finished : s;
@@ -53,9 +53,9 @@ bool AskToTryAgain(Program& p, const Status& failure) {
 }  // namespace
 
 Status PrintLabels(Program& p, const LabelData& data) {
-  const std::vector<std::string> lines = BuildLabelLines(data, p.parameters);
+  const LabelLines label(data, p.parameters);
   for (;;) {
-    Status s = PrintOnce(p, lines);
+    Status s = PrintOnce(p, label);
     if (s.ok() || !AskToTryAgain(p, s)) return s;
   }
 }

@@ -125,3 +125,30 @@ TEST(BuildLabelLines, WidthZeroGivesEmptyLinesAndNoLinesBelowOne) {
 
 }  // namespace
 }  // namespace vrd
+
+namespace vrd {
+namespace {
+
+// A damaged layout can ask for 32767 lines of 32767 characters: the label is built line by
+// line as it is printed, never held whole, and the lines are still what the layout says.
+TEST(LabelLines, AHugeLayoutIsBuiltOneLineAtATime) {
+  LabelData d = Sample();
+  d.layout.LinesPerLabel = 32767;
+  d.layout.LabelWidth = 32767;
+  d.layout.RxNumber[0] = {32767, 32762, 6};
+  d.layout.SigFirstLine = 32766;
+  d.layout.SigLineCount = 2;
+  d.layout.SigColumn = 1;
+  d.layout.SigWidth = 10;
+  d.sigLines = {"FIRST", "SECOND"};
+  const LabelLines label(d, ParameterRecord{});
+  EXPECT_EQ(label.count(), 32767);
+  const std::string last = label.Line(32767);
+  EXPECT_EQ(last.size(), 32767u);
+  EXPECT_EQ(last.substr(0, 6), "SECOND");
+  EXPECT_EQ(last.substr(32761), " 12345");
+  EXPECT_EQ(label.Line(32766).substr(0, 5), "FIRST");
+}
+
+}  // namespace
+}  // namespace vrd

@@ -11,6 +11,16 @@
 
 namespace vrd {
 
+// A pass over a file from front to back in large pieces. It reads the File it came from,
+// which must outlive it.
+class SequentialReader {
+ public:
+  virtual ~SequentialReader() = default;
+  // The next piece: up to n bytes from where the previous piece ended. *data stays valid until
+  // the next call or the reader's end; *got is below n only where the file ends.
+  virtual Status Next(size_t n, const uint8_t** data, size_t* got) = 0;
+};
+
 // One open file. Reads and writes are whole calls: a write either reaches the file in full or
 // fails with a status (a short write is retried until done or an error).
 class File {
@@ -29,6 +39,9 @@ class File {
   virtual Status Truncate(uint64_t length) = 0;
   // Has the system put the file's data on disk (fsync).
   virtual Status Sync() = 0;
+  // A pass from offset on. This one copies each piece through ReadAt into a buffer of its own;
+  // a file can give its pages in place instead.
+  virtual std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset);
 };
 
 enum class OpenMode {

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -40,6 +42,67 @@ class SignalHold final {
 
  private:
   sigset_t old_;
+};
+
+// Gives a file's pages in place: each piece is a window mapped from the page cache and unmapped
+// when the next one is asked for, so a pass costs no copy and no more than one window is
+// resident, whatever the file's size. Where the file cannot be mapped, pieces are read through
+// the file into a buffer.
+class MappedReader final : public SequentialReader {
+ public:
+  MappedReader(File& file, int fd, uint64_t offset) : file_(file), fd_(fd), offset_(offset) {}
+  ~MappedReader() override { Unmap(); }
+  MappedReader(const MappedReader&) = delete;
+  MappedReader& operator=(const MappedReader&) = delete;
+
+  Status Next(size_t n, const uint8_t** data, size_t* got) override {
+    Unmap();
+    *data = nullptr;
+    *got = 0;
+    uint64_t size = 0;
+    Status s = file_.Size(&size);
+    if (!s.ok()) return s;
+    // Only what the file holds now is mapped: touching a page past its end would raise SIGBUS.
+    const size_t want = offset_ >= size ? 0 : size_t(std::min<uint64_t>(n, size - offset_));
+    if (want == 0) return Status::Ok();
+    const uint64_t start = offset_ - offset_ % PageSize();
+    const size_t length = size_t(offset_ - start) + want;
+    void* m = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, off_t(start));
+    if (m == MAP_FAILED) return Copy(n, data, got);
+    madvise(m, length, MADV_SEQUENTIAL);
+    map_ = m;
+    mapLength_ = length;
+    *data = static_cast<const uint8_t*>(m) + (offset_ - start);
+    *got = want;
+    offset_ += want;
+    return Status::Ok();
+  }
+
+ private:
+  static uint64_t PageSize() {
+    static const uint64_t size = uint64_t(sysconf(_SC_PAGESIZE));
+    return size;
+  }
+
+  void Unmap() {
+    if (map_ != nullptr) munmap(map_, mapLength_);
+    map_ = nullptr;
+  }
+
+  Status Copy(size_t n, const uint8_t** data, size_t* got) {
+    buffer_.resize(n);
+    *data = buffer_.data();
+    Status s = file_.ReadAt(offset_, buffer_.data(), n, got);
+    if (s.ok()) offset_ += *got;
+    return s;
+  }
+
+  File& file_;
+  const int fd_;
+  uint64_t offset_;
+  void* map_ = nullptr;
+  size_t mapLength_ = 0;
+  std::vector<uint8_t> buffer_;
 };
 
 class PosixFile final : public File {
@@ -98,6 +161,10 @@ class PosixFile final : public File {
   Status Sync() override {
     if (fsync(fd_) != 0 && errno != EINVAL) return ErrnoStatus("cannot flush", path_, errno);
     return Status::Ok();
+  }
+
+  std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
+    return std::make_unique<MappedReader>(*this, fd_, offset);
   }
 
  private:

@@ -2,6 +2,32 @@
 
 namespace vrd {
 
+namespace {
+
+class CopyingReader final : public SequentialReader {
+ public:
+  CopyingReader(File& file, uint64_t offset) : file_(file), offset_(offset) {}
+
+  Status Next(size_t n, const uint8_t** data, size_t* got) override {
+    buffer_.resize(n);
+    *data = buffer_.data();
+    Status s = file_.ReadAt(offset_, buffer_.data(), n, got);
+    if (s.ok()) offset_ += *got;
+    return s;
+  }
+
+ private:
+  File& file_;
+  uint64_t offset_;
+  std::vector<uint8_t> buffer_;
+};
+
+}  // namespace
+
+std::unique_ptr<SequentialReader> File::ReadFrom(uint64_t offset) {
+  return std::make_unique<CopyingReader>(*this, offset);
+}
+
 Status RecordFile::Count(int64_t* records) {
   uint64_t bytes = 0;
   Status s = file_->Size(&bytes);

@@ -68,6 +68,23 @@ class ScriptedHost::FaultyFileSystem final : public FileSystem {
 };
 
 namespace {
+// Each piece of a pass is one read, and fails as a ReadAt would.
+class FaultyReader final : public SequentialReader {
+ public:
+  using Checker = std::function<Status(FileOp)>;
+  FaultyReader(std::unique_ptr<SequentialReader> real, Checker check)
+      : real_(std::move(real)), check_(std::move(check)) {}
+  Status Next(size_t n, const uint8_t** data, size_t* got) override {
+    *got = 0;
+    Status s = check_(FileOp::kRead);
+    return s.ok() ? real_->Next(n, data, got) : s;
+  }
+
+ private:
+  std::unique_ptr<SequentialReader> real_;
+  Checker check_;
+};
+
 class FaultyFile final : public File {
  public:
   using Checker = std::function<Status(FileOp)>;
@@ -93,6 +110,9 @@ class FaultyFile final : public File {
   Status Sync() override {
     Status s = check_(FileOp::kSync);
     return s.ok() ? real_->Sync() : s;
+  }
+  std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
+    return std::make_unique<FaultyReader>(real_->ReadFrom(offset), check_);
   }
 
  private:

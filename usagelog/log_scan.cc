@@ -1,11 +1,13 @@
 #include "usagelog/log_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "common/date_text.h"
-#include "common/mask_format.h"
 #include "common/prescription_records.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
@@ -20,50 +22,87 @@ namespace vrd {
 namespace {
 
 constexpr int kCountColumn = 33;
-// Records per read of PRESFILE.DAT: 1 MiB at a time, whatever the file's size.
-constexpr size_t kChunkRecords = 4096;
+// Records per piece of PRESFILE.DAT: 2 MiB at a time, whatever the file's size. A piece is
+// looked at in place, so this is also the most of the file resident at once.
+constexpr size_t kChunkRecords = 8192;
 // Work-file bytes gathered before they are written.
 constexpr size_t kFlushBytes = 64 * 1024;
 // Tries at emptying a PRESCIDX.UNS left by an earlier run before giving up.
 constexpr int kEmptyingAttempts = 3;
+constexpr size_t kDrugNameWidth = 25;
+constexpr size_t kPatientNameWidth = 35;
 
-// Offsets in a prescription record of the fields the scan looks at before it decodes one.
+// Offsets in a prescription record of the fields the scan reads itself; the printable columns
+// are taken by PutLogWorkRecord.
+constexpr size_t kRxNumberAt = 0;
+constexpr size_t kPatientNumberAt = 12;
+constexpr size_t kAuthorizedRefillsAt = 14;
+constexpr size_t kCurrentRefillAt = 16;
 constexpr size_t kIssueDateAt = 18;
 constexpr size_t kDrugNameAt = 26;
 constexpr size_t kDrugNumberAt = 51;
 constexpr size_t kStatusAt = 228;
 
+uint16_t Uint16At(const uint8_t* b, size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
+int16_t Int16At(const uint8_t* b, size_t at) { return int16_t(Uint16At(b, at)); }
+int32_t Int32At(const uint8_t* b, size_t at) {
+  return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+}
+
 std::string PatientName(const PatientRecord& patient) {
-  return PadRight(Trim(patient.FirstName) + " " + Trim(patient.LastName), 35);
+  return PadRight(Trim(patient.FirstName) + " " + Trim(patient.LastName), kPatientNameWidth);
 }
 
-LogWorkRecord LogWorkRecordOf(const PrescriptionRecord& rx, const PatientRecord& patient) {
-  LogWorkRecord r;
-  r.RxNumberText = IntegerColumn(rx.RxNumber, 6);
-  r.AuthorizedRefillsText = IntegerColumn(rx.AuthorizedRefills, 2);
-  r.CurrentRefillText = IntegerColumn(rx.CurrentRefill, 2);
-  r.IssuedText = DateNumberToText(rx.IssueDate);
-  r.DrugName = rx.DrugName;
-  r.Strength = rx.Strength;
-  r.Mfg = rx.Mfg;
-  r.UnitsText = IntegerColumn(rx.UnitsDispensed, 5);
-  r.PharmacistInitials = rx.PharmacistInitials;
-  r.PatientName = PatientName(patient);
-  r.DoctorName = PadRight(Trim(rx.DoctorName), 35);
-  return r;
-}
+// The issue dates as shown, kept by date: the matches of a log share few dates, and each is
+// then made by the date formatter once.
+class IssueDateTexts final {
+ public:
+  std::string_view Of(int32_t date) {
+    Slot& slot = slots_[uint32_t(date) % kSlots];
+    if (!slot.filled || slot.date != date) {
+      const std::string text = DateNumberToText(date);
+      std::memcpy(slot.text, text.data(), kDateTextWidth);
+      slot.date = date;
+      slot.filled = true;
+    }
+    return std::string_view(slot.text, kDateTextWidth);
+  }
 
-// Appends to PRESCIDX.UNS and writes DRUSELOG.WRK records 1, 2, ... in gathered writes.
+ private:
+  static constexpr size_t kSlots = 4096;
+  static constexpr size_t kDateTextWidth = 8;  // MM-DD-YY, whatever the number
+  struct Slot {
+    int32_t date = 0;
+    bool filled = false;
+    char text[kDateTextWidth] = {};
+  };
+  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
+
+// Appends to PRESCIDX.UNS and writes DRUSELOG.WRK records 1, 2, ... in gathered writes. The
+// lines and records of a match are written in place at the end of the gathered bytes, whose
+// room is kept from one write to the next.
 class WorkFileWriter final {
  public:
-  WorkFileWriter(File& unsorted, RecordFile& work) : unsorted_(unsorted), work_(work) {}
-
-  Status Add(const std::string& sortLine, const Bytes& workRecord) {
-    lines_ += sortLine;
-    lines_ += "\r\n";
-    records_.insert(records_.end(), workRecord.begin(), workRecord.end());
-    return lines_.size() + records_.size() >= kFlushBytes ? Flush() : Status::Ok();
+  WorkFileWriter(File& unsorted, RecordFile& work) : unsorted_(unsorted), work_(work) {
+    lines_.reserve(kFlushBytes + kSortLineLength + 2);
+    records_.reserve(kFlushBytes + kLogWorkRecordLength);
   }
+
+  // Room for the next sort line (its CR LF already in place) and the next work record; the
+  // match is complete once Added is called.
+  char* NextLine() {
+    const size_t at = lines_.size();
+    lines_.resize(at + kSortLineLength);
+    lines_ += "\r\n";
+    return lines_.data() + at;
+  }
+  uint8_t* NextRecord() {
+    const size_t at = records_.size();
+    records_.resize(at + kLogWorkRecordLength);
+    return records_.data() + at;
+  }
+  Status Added() { return lines_.size() + records_.size() >= kFlushBytes ? Flush() : Status::Ok(); }
 
   Status Flush() {
     if (!lines_.empty()) {
@@ -111,8 +150,8 @@ Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out, std::string
 
 // The patient of a prescription: PATINDEX.DAT, then PATIENTS.DAT. Matches of one patient come
 // back again and again, so both are held close: the whole index (patient numbers are 16-bit,
-// so at most 32,767 entries, 128 KiB) and a direct-mapped cache of patient records (1 MiB).
-// What is held does not grow with PRESFILE.DAT.
+// so at most 32,767 entries, 128 KiB) and a direct-mapped cache of the names the log shows
+// (140 KiB). What is held does not grow with PRESFILE.DAT.
 class PatientLookup final {
  public:
   enum class Found { kPatient, kNoPatient, kBeyondFile };
@@ -132,7 +171,9 @@ class PatientLookup final {
     return Status::Ok();
   }
 
-  Status Find(int16_t patientNumber, PatientRecord* out, Found* found) {
+  // *name, when the patient is found: the patient's name as the log shows it, 35 characters,
+  // valid until the next call.
+  Status Find(int16_t patientNumber, std::string_view* name, Found* found) {
     const size_t at = size_t(patientNumber - 1) * kPatientIndexRecordLength;
     if (patientNumber < 1 || at + kPatientIndexRecordLength > index_.size()) {
       *found = Found::kBeyondFile;
@@ -151,10 +192,11 @@ class PatientLookup final {
     if (cachedRecord_[slot] != record) {
       Status s = patients_->Read(record, &raw_);
       if (!s.ok()) return Explained(s, "PATIENTS.DAT");
-      cache_[slot] = DecodePatientRecord(raw_);
+      const std::string shown = PatientName(DecodePatientRecord(raw_));
+      std::memcpy(names_[slot].data(), shown.data(), kPatientNameWidth);
       cachedRecord_[slot] = record;
     }
-    *out = cache_[slot];
+    *name = std::string_view(names_[slot].data(), kPatientNameWidth);
     *found = Found::kPatient;
     return Status::Ok();
   }
@@ -166,14 +208,16 @@ class PatientLookup final {
   Bytes index_;
   int64_t patientRecords_ = 0;
   std::vector<int16_t> cachedRecord_ = std::vector<int16_t>(kCacheSlots, 0);
-  std::vector<PatientRecord> cache_ = std::vector<PatientRecord>(kCacheSlots);
+  std::vector<std::array<char, kPatientNameWidth>> names_ = std::vector<std::array<char, kPatientNameWidth>>(kCacheSlots);
   Bytes raw_;
 };
 
 class Scan final {
  public:
   Scan(Program& p, SelectedDrugList& list, const LogDateRange& range)
-      : p_(p), list_(list), begin_(DateOrder(range.BeginDate)), end_(DateOrder(range.EndDate)) {}
+      : p_(p), list_(list), begin_(DateOrder(range.BeginDate)), end_(DateOrder(range.EndDate)) {
+    for (const SelectedDrug& drug : list_.entries) listed_.set(uint16_t(drug.DrugNumber));
+  }
 
   ScanResult Run() {
     if (Open() && ScanFile()) Finish();
@@ -230,16 +274,15 @@ class Scan final {
   bool ScanFile() {
     int64_t last = 0;
     if (!LastRecord(&last)) return false;
-    Bytes chunk(kChunkRecords * kPrescriptionRecordLength);
+    const std::unique_ptr<SequentialReader> reader = presFile_->file().ReadFrom(kPrescriptionRecordLength);
     for (int64_t first = 2; first <= last;) {
       const size_t records = size_t(std::min<int64_t>(int64_t(kChunkRecords), last - first + 1));
+      const uint8_t* chunk = nullptr;
       size_t got = 0;
-      Status s = presFile_->file().ReadAt(uint64_t(first - 1) * kPrescriptionRecordLength, chunk.data(),
-                                          records * kPrescriptionRecordLength, &got);
+      Status s = reader->Next(records * kPrescriptionRecordLength, &chunk, &got);
       if (!s.ok()) return Fail("PRESFILE.DAT cannot be read at record " + std::to_string(first) + ".", s);
       const size_t whole = got / kPrescriptionRecordLength;
-      for (size_t i = 0; i < whole; ++i)
-        if (!Consider(chunk, i * kPrescriptionRecordLength)) return false;
+      if (!ScanChunk(chunk, whole)) return false;
       if (whole < records) {  // the file was cut short while it was read
         result_.notes.push_back("PRESFILE.DAT ended at record " + std::to_string(first + int64_t(whole) - 1) +
                                 " while it was read.");
@@ -250,27 +293,37 @@ class Scan final {
     return true;
   }
 
-  // One record of the chunk, at byte `at`: the cheap tests on its bytes first, so that only
-  // the prescriptions of the log are decoded.
-  bool Consider(const Bytes& chunk, size_t at) {
-    if (chunk[at + kStatusAt] == 'V') return true;
-    const int64_t issued = DateOrder(GetInt32(chunk, at + kIssueDateAt));
-    if (issued < begin_ || issued > end_) return true;
-    const int16_t drugNumber = GetInt16(chunk, at + kDrugNumberAt);
-    for (size_t j = 0; j < list_.entries.size(); ++j) {
-      const SelectedDrug& drug = list_.entries[j];
-      if (drug.DrugNumber != drugNumber || drug.DrugName.size() != 25 ||
-          std::memcmp(chunk.data() + at + kDrugNameAt, drug.DrugName.data(), 25) != 0)
-        continue;
-      const Bytes raw(chunk.begin() + long(at), chunk.begin() + long(at + kPrescriptionRecordLength));
-      if (!Match(j, DecodePrescriptionRecord(raw))) return false;
+  // Nearly every record is for a drug outside the log, so the drug number, one look in a
+  // table of all 65,536, turns most records away before anything else of them is read.
+  bool ScanChunk(const uint8_t* chunk, size_t records) {
+    for (size_t i = 0; i < records; ++i) {
+      const uint8_t* rx = chunk + i * kPrescriptionRecordLength;
+      if (listed_.test(Uint16At(rx, kDrugNumberAt)) && !Consider(rx)) return false;
     }
     return true;
   }
 
-  bool Match(size_t j, const PrescriptionRecord& rx) {
+  // One record of a listed drug number: not void, issued within the range, and the drug's name
+  // as listed.
+  bool Consider(const uint8_t* rx) {
+    if (rx[kStatusAt] == 'V') return true;
+    const int64_t issued = DateOrder(Int32At(rx, kIssueDateAt));
+    if (issued < begin_ || issued > end_) return true;
+    const int16_t drugNumber = Int16At(rx, kDrugNumberAt);
+    for (size_t j = 0; j < list_.entries.size(); ++j) {
+      const SelectedDrug& drug = list_.entries[j];
+      if (drug.DrugNumber != drugNumber || drug.DrugName.size() != kDrugNameWidth ||
+          std::memcmp(rx + kDrugNameAt, drug.DrugName.data(), kDrugNameWidth) != 0)
+        continue;
+      if (!Match(j, rx)) return false;
+    }
+    return true;
+  }
+
+  bool Match(size_t j, const uint8_t* rx) {
     PatientLookup::Found found;
-    Status s = patientLookup_.Find(rx.PatientNumber, &patient_, &found);
+    std::string_view patientName;
+    Status s = patientLookup_.Find(Int16At(rx, kPatientNumberAt), &patientName, &found);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
     if (found == PatientLookup::Found::kNoPatient) return true;  // left out without a word
     if (found == PatientLookup::Found::kBeyondFile) return LeaveOutUnknownPatient();
@@ -280,15 +333,24 @@ class Scan final {
 
     SelectedDrug& drug = list_.entries[j];
     ++drug.RxFound;
-    UseNormalColors(p_);
-    WriteAt(p_, int(j) + 5, kCountColumn, IntegerColumn(drug.RxFound, 5));
-    p_.host.PresentSoon();
+    ShowCount(j, drug.RxFound);
 
     ++result_.matchCount;
-    const std::string line = SortLine(rx.RxNumber, rx.AuthorizedRefills, rx.CurrentRefill, result_.matchCount);
-    s = writer_->Add(line, EncodeLogWorkRecord(LogWorkRecordOf(rx, patient_)));
+    PutSortLine(writer_->NextLine(), Int32At(rx, kRxNumberAt), Int16At(rx, kAuthorizedRefillsAt),
+                Int16At(rx, kCurrentRefillAt), result_.matchCount);
+    PutLogWorkRecord(rx, patientName, issueDates_.Of(Int32At(rx, kIssueDateAt)), writer_->NextRecord());
+    s = writer_->Added();
     if (!s.ok()) return Fail("The log's work files cannot be written.", s);
     return true;
+  }
+
+  // The drug's count on its row as it grows; the host puts it on the terminal at its own pace.
+  void ShowCount(size_t j, int32_t count) {
+    char column[5];
+    PutIntegerColumn(column, count, sizeof column);
+    UseNormalColors(p_);
+    WriteAt(p_, int(j) + 5, kCountColumn, std::string_view(column, sizeof column));
+    p_.host.PresentSoon();
   }
 
   // A patient number beyond PATINDEX.DAT, or a patient record beyond PATIENTS.DAT: the
@@ -316,6 +378,8 @@ class Scan final {
   SelectedDrugList& list_;
   const int64_t begin_;
   const int64_t end_;
+  // The drug numbers of the list, for the first test of every record.
+  std::bitset<65536> listed_;
   std::unique_ptr<RecordFile> presFile_;
   std::unique_ptr<RecordFile> patIndex_;
   std::unique_ptr<RecordFile> patients_;
@@ -323,7 +387,7 @@ class Scan final {
   std::unique_ptr<RecordFile> work_;
   std::unique_ptr<WorkFileWriter> writer_;
   PatientLookup patientLookup_;
-  PatientRecord patient_;
+  IssueDateTexts issueDates_;
   int unknownPatients_ = 0;
   ScanResult result_;
 };

@@ -1,7 +1,9 @@
 #include "usagelog/log_sort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "usagelog/status_context.h"
 
@@ -36,16 +38,62 @@ Status ReadWholeFile(FileSystem& fs, const std::string& path, std::string* out) 
   return s;
 }
 
+namespace {
+
+// A line with its first 16 bytes as two big-endian numbers, zero-padded: where those differ
+// they order the lines as their bytes do (a line ending first pads with zero, the lowest byte,
+// and so comes first as a prefix should); where they agree the lines are compared whole. The
+// sort lines of the log are 15 bytes, so two number comparisons nearly always settle it.
+struct Keyed {
+  uint64_t high;
+  uint64_t low;
+  std::string_view line;
+};
+
+uint64_t BigEndianAt(std::string_view line, size_t from) {
+  uint64_t v = 0;
+  for (size_t i = from; i < from + 8; ++i) v = v << 8 | (i < line.size() ? uint8_t(line[i]) : 0);
+  return v;
+}
+
+bool KeyedBefore(const Keyed& a, const Keyed& b) {
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
+  // char_traits<char> compares bytes as unsigned values, as the numbers above do.
+  return a.line < b.line;
+}
+
+// The lines of the text, without their ends, each with its key.
+std::vector<Keyed> KeyedLines(const std::string& text) {
+  std::vector<Keyed> lines;
+  const std::string_view all(text);
+  size_t start = 0;
+  while (start < all.size()) {
+    size_t end = all.find('\n', start);
+    if (end == std::string_view::npos) end = all.size();
+    size_t stop = end;
+    if (stop > start && all[stop - 1] == '\r') --stop;
+    const std::string_view line = all.substr(start, stop - start);
+    lines.push_back(Keyed{BigEndianAt(line, 0), BigEndianAt(line, 8), line});
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
 Status SortTextFile(FileSystem& fs, const std::string& from, const std::string& to) {
   std::string text;
   Status s = ReadWholeFile(fs, from, &text);
   if (!s.ok()) return Explained(s, from + " cannot be read");
-  std::vector<std::string> lines = SplitLines(text);
-  // std::string compares by char_traits<char>, which orders bytes as unsigned values.
-  std::sort(lines.begin(), lines.end());
+  std::vector<Keyed> lines = KeyedLines(text);
+  std::sort(lines.begin(), lines.end(), KeyedBefore);
   std::string sorted;
-  sorted.reserve(text.size() + lines.size());
-  for (const std::string& line : lines) sorted += line + "\r\n";
+  sorted.reserve(text.size() + lines.size() * 2);
+  for (const Keyed& k : lines) {
+    sorted += k.line;
+    sorted += "\r\n";
+  }
 
   std::unique_ptr<File> out;
   s = fs.Open(to, OpenMode::kReadWrite, &out);

@@ -2,7 +2,9 @@
 // text, numbered by the order in which the scan found the matches.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/bytes.h"
 
@@ -31,5 +33,11 @@ struct LogWorkRecord {
 Bytes EncodeLogWorkRecord(const LogWorkRecord& record);
 // The fields as stored, blanks included; bytes short of 132 read as blanks.
 LogWorkRecord DecodeLogWorkRecord(const Bytes& bytes);
+
+// The record of one match written into out[0..132) straight from the 256 bytes of its
+// prescription, with the patient's name and the issue date as shown (35 and 8 characters):
+// the bytes EncodeLogWorkRecord gives for the same columns, without a string on the way.
+void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
+                      uint8_t* out);
 
 }  // namespace vrd

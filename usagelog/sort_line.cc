@@ -5,9 +5,17 @@
 
 namespace vrd {
 
+void PutSortLine(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
+  PutIntegerColumn(out, rxNumber, 6);
+  PutIntegerColumn(out + 6, authorizedRefills, 2);
+  PutIntegerColumn(out + 8, currentRefill, 2);
+  PutIntegerColumn(out + 10, matchNumber, 5);
+}
+
 std::string SortLine(int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
-  return IntegerColumn(rxNumber, 6) + IntegerColumn(authorizedRefills, 2) + IntegerColumn(currentRefill, 2) +
-         IntegerColumn(matchNumber, 5);
+  std::string line(kSortLineLength, ' ');
+  PutSortLine(line.data(), rxNumber, authorizedRefills, currentRefill, matchNumber);
+  return line;
 }
 
 int SortLineRecord(std::string_view line) {

@@ -39,6 +39,9 @@ class File {
   virtual Status Truncate(uint64_t length) = 0;
   // Has the system put the file's data on disk (fsync).
   virtual Status Sync() = 0;
+  // Asks the system to start putting what has been written on disk, and returns at once: a
+  // Sync to come then has less to wait for. Only a hint: Sync reports what goes wrong.
+  virtual void StartSync() {}
   // A pass from offset on. This one copies each piece through ReadAt into a buffer of its own;
   // a file can give its pages in place instead.
   virtual std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset);

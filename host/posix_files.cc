@@ -163,6 +163,8 @@ class PosixFile final : public File {
     return Status::Ok();
   }
 
+  void StartSync() override { sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
   std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
     return std::make_unique<MappedReader>(*this, fd_, offset);
   }

@@ -111,6 +111,7 @@ class FaultyFile final : public File {
     Status s = check_(FileOp::kSync);
     return s.ok() ? real_->Sync() : s;
   }
+  void StartSync() override { real_->StartSync(); }
   std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
     return std::make_unique<FaultyReader>(real_->ReadFrom(offset), check_);
   }

@@ -27,6 +27,8 @@ constexpr int kCountColumn = 33;
 constexpr size_t kChunkRecords = 8192;
 // Work-file bytes gathered before they are written.
 constexpr size_t kFlushBytes = 64 * 1024;
+// DRUSELOG.WRK bytes written between two requests to start putting them on disk.
+constexpr uint64_t kSyncStartBytes = 512 * 1024;
 // Tries at emptying a PRESCIDX.UNS left by an earlier run before giving up.
 constexpr int kEmptyingAttempts = 3;
 constexpr size_t kDrugNameWidth = 25;
@@ -53,30 +55,35 @@ std::string PatientName(const PatientRecord& patient) {
   return PadRight(Trim(patient.FirstName) + " " + Trim(patient.LastName), kPatientNameWidth);
 }
 
-// The issue dates as shown, kept by date: the matches of a log share few dates, and each is
-// then made by the date formatter once.
+// The issue dates as shown, each made by the date formatter once: the matches of a log share
+// few dates. Every date number of the form YYMMDD with a month of 1 to 12 and a day of 1 to 31
+// has a place of its own (37,200 of them); any other number is formatted each time.
 class IssueDateTexts final {
  public:
   std::string_view Of(int32_t date) {
-    Slot& slot = slots_[uint32_t(date) % kSlots];
-    if (!slot.filled || slot.date != date) {
+    const int year = date / 10000, month = date / 100 % 100, day = date % 100;
+    if (date < 0 || year > 99 || month < 1 || month > 12 || day < 1 || day > 31) {
+      other_ = DateNumberToText(date);
+      return other_;
+    }
+    Slot& slot = slots_[size_t((year * 12 + month - 1) * 31 + day - 1)];
+    if (!slot.filled) {
       const std::string text = DateNumberToText(date);
       std::memcpy(slot.text, text.data(), kDateTextWidth);
-      slot.date = date;
       slot.filled = true;
     }
     return std::string_view(slot.text, kDateTextWidth);
   }
 
  private:
-  static constexpr size_t kSlots = 4096;
+  static constexpr size_t kSlots = 100 * 12 * 31;
   static constexpr size_t kDateTextWidth = 8;  // MM-DD-YY, whatever the number
   struct Slot {
-    int32_t date = 0;
     bool filled = false;
     char text[kDateTextWidth] = {};
   };
   std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+  std::string other_;
 };
 
 // Appends to PRESCIDX.UNS and writes DRUSELOG.WRK records 1, 2, ... in gathered writes. The
@@ -115,6 +122,12 @@ class WorkFileWriter final {
       if (!s.ok()) return Explained(s, "DRUSELOG.WRK cannot be written");
       nextOffset_ += records_.size();
       records_.clear();
+      // DRUSELOG.WRK is put on disk when the scan ends; its writing starts as it grows, while
+      // the scan goes on, so that little is left to wait for then.
+      if (nextOffset_ - startedSyncAt_ >= kSyncStartBytes) {
+        work_.file().StartSync();
+        startedSyncAt_ = nextOffset_;
+      }
     }
     return Status::Ok();
   }
@@ -125,6 +138,7 @@ class WorkFileWriter final {
   std::string lines_;
   Bytes records_;
   uint64_t nextOffset_ = 0;
+  uint64_t startedSyncAt_ = 0;
 };
 
 // PRESCIDX.UNS, opened and empty. A file left by an earlier run is deleted and opened again,

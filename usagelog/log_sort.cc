@@ -50,6 +50,10 @@ struct Keyed {
   std::string_view line;
 };
 
+size_t LineCount(std::string_view text) {
+  return size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
 uint64_t BigEndianAt(std::string_view line, size_t from) {
   uint64_t v = 0;
   for (size_t i = from; i < from + 8; ++i) v = v << 8 | (i < line.size() ? uint8_t(line[i]) : 0);
@@ -67,6 +71,7 @@ bool KeyedBefore(const Keyed& a, const Keyed& b) {
 std::vector<Keyed> KeyedLines(const std::string& text) {
   std::vector<Keyed> lines;
   const std::string_view all(text);
+  lines.reserve(LineCount(all));
   size_t start = 0;
   while (start < all.size()) {
     size_t end = all.find('\n', start);

@@ -85,6 +85,19 @@ TEST_F(DispLogFaults, MissingPrescriptionFilesAreReportedNotCreated) {
   }
 }
 
+// The header is read, then the pass over the prescriptions fails at its first piece.
+TEST_F(DispLogFaults, APrescriptionFileThatCannotBeReadStopsTheLog) {
+  AddThree();
+  f.WriteFiles();
+  f.host.AddFault(FileFault{FileOp::kRead, "PRESFILE.DAT", 1, 1, Status::Code::kIoError});
+  f.Run(kOneDrug, true);
+  EXPECT_EQ(f.host.faultsHit(), 1);
+  EXPECT_EQ(Row(f.host, 21), "PRESFILE.DAT cannot be read at record 2.");
+  EXPECT_NE(Row(f.host, 22).find("input/output error"), std::string::npos) << Row(f.host, 22);
+  EXPECT_EQ(Row(f.host, 23), "Nothing was printed - Press any Key");
+  EXPECT_EQ(f.host.printed(), "");
+}
+
 TEST_F(DispLogFaults, HeaderCountingBeyondTheFileScansWhatIsThere) {
   AddThree();
   f.files.SetNextFreeRecord(50);

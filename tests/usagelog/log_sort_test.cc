@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/scripted_host.h"
 #include "common/mask_format.h"
 #include "usagelog/integer_columns.h"
@@ -41,6 +43,27 @@ TEST(SortTextFile, OrdersLinesByTheirBytes) {
   EXPECT_EQ(host.ReadFile(kSortedFileName), want);
 }
 
+// Lines the log never writes still sort by their bytes: ones alike in their first 16 bytes,
+// prefixes of others, bytes above 127 (after every ASCII one), NUL bytes and empty lines.
+TEST(SortTextFile, OrdersAnyLinesAsTheirBytes) {
+  ScriptedHost host;
+  std::vector<std::string> lines = {
+      "0123456789abcdefZ", "0123456789abcdefA", "0123456789abcdef", "0123456789abcde",
+      std::string("ab\0", 3), "ab", std::string("ab\0c", 4), "ab c", "\xe9t\xe9", "zz", "", "   9",
+      "  10", "0123456789abcdef0123456789abcdefB", "0123456789abcdef0123456789abcdefA",
+  };
+  std::string unsorted;
+  for (const std::string& line : lines) unsorted += line + "\r\n";
+  host.WriteFile(kUnsortedFileName, unsorted);
+
+  ASSERT_TRUE(SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok());
+
+  std::sort(lines.begin(), lines.end());
+  std::string want;
+  for (const std::string& line : lines) want += line + "\r\n";
+  EXPECT_EQ(host.ReadFile(kSortedFileName), want);
+}
+
 TEST(SortTextFile, ReplacesAnOlderSortedFileWhole) {
   ScriptedHost host;
   host.WriteFile(kSortedFileName, std::string(200, 'x'));
@@ -71,6 +94,21 @@ TEST(IntegerColumn, AgreesWithTheMaskFormatter) {
   for (size_t width : {2u, 3u, 5u, 6u})
     for (long long v : values)
       EXPECT_EQ(IntegerColumn(v, width), Masked(std::string(width, '#'), v)) << v << " in " << width;
+}
+
+// The sort line as the scan writes it in place: every column through its mask.
+TEST(SortLine, WrittenInPlaceAgreesWithTheMasks) {
+  const int32_t rxNumbers[] = {0, 7, 999999, 1000000, -99999, -100000, 2147483647, -2147483647 - 1};
+  const int16_t refills[] = {0, 9, 10, 99, 100, -1, -9, -10, 32767, -32768};
+  for (int32_t rx : rxNumbers)
+    for (int16_t refill : refills)
+      for (int match : {1, 99999, 32767}) {
+        char line[kSortLineLength + 1] = {};
+        PutSortLine(line, rx, refill, int16_t(-refill), match);
+        EXPECT_EQ(std::string(line, kSortLineLength), Masked("######", rx) + Masked("##", refill) +
+                                                          Masked("##", int16_t(-refill)) + Masked("#####", match))
+            << rx << " " << refill << " " << match;
+      }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/date_text.h"
+#include "common/mask_format.h"
+#include "common/prescription_records.h"
+#include "common/text.h"
+
 namespace vrd {
 namespace {
 
@@ -51,6 +56,60 @@ TEST(LogWorkRecord, LongFieldsAreCut) {
   EXPECT_EQ(std::string(b.begin() + 51, b.begin() + 54), "ABC");
   EXPECT_EQ(std::string(b.begin() + 54, b.begin() + 59), "     ");
   EXPECT_EQ(std::string(b.begin() + 97, b.end()), std::string(35, 'D'));
+}
+
+// The scan builds each record straight from the prescription's bytes; it must give what the
+// column rules give through the fields: numbers through their masks (overflow "*" included),
+// the date through the date formatter, the doctor trimmed and padded.
+TEST(LogWorkRecord, BuiltFromPrescriptionBytesAsFromTheFields) {
+  struct Case {
+    int32_t rx;
+    int16_t authorized, current, units;
+    int32_t issued;
+    std::string doctor;
+  };
+  const Case cases[] = {
+      {123, 5, 2, 30, 1231, "WATSON, JOHN"},
+      {999999, 99, 99, -10000, 991231, "  LEADING AND TRAILING  "},
+      {1000000, 100, -1, -32768, 10101, std::string(35, 'D')},
+      {-99999, -10, 0, 32767, 0, ""},
+      {-2147483647 - 1, -32768, 32767, 100, -5, " "},
+      {2147483647, 12, 3, 0, 1000000, " A B "},
+  };
+  for (const Case& c : cases) {
+    PrescriptionRecord rx;
+    rx.RxNumber = c.rx;
+    rx.AuthorizedRefills = c.authorized;
+    rx.CurrentRefill = c.current;
+    rx.UnitsDispensed = c.units;
+    rx.IssueDate = c.issued;
+    rx.DrugName = "AMOXICILLIN 250MG        ";
+    rx.Strength = "250MG   ";
+    rx.Mfg = "PFZ";
+    rx.PharmacistInitials = "JQP";
+    rx.DoctorName = PadRight(c.doctor, 35);
+    const Bytes raw = EncodePrescriptionRecord(rx);
+    const std::string patient = PadRight("MARY SMITH", 35);
+    const std::string issued = DateNumberToText(c.issued);
+
+    LogWorkRecord want;
+    want.RxNumberText = Masked("######", c.rx);
+    want.AuthorizedRefillsText = Masked("##", c.authorized);
+    want.CurrentRefillText = Masked("##", c.current);
+    want.IssuedText = issued;
+    want.DrugName = rx.DrugName;
+    want.Strength = rx.Strength;
+    want.Mfg = rx.Mfg;
+    want.UnitsText = Masked("#####", c.units);
+    want.PharmacistInitials = rx.PharmacistInitials;
+    want.PatientName = patient;
+    want.DoctorName = PadRight(Trim(rx.DoctorName), 35);
+
+    Bytes got(kLogWorkRecordLength, 0);
+    PutLogWorkRecord(raw.data(), patient, issued, got.data());
+    const Bytes encoded = EncodeLogWorkRecord(want);
+    EXPECT_EQ(std::string(got.begin(), got.end()), std::string(encoded.begin(), encoded.end())) << "R/X " << c.rx;
+  }
 }
 
 }  // namespace

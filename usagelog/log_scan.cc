@@ -335,7 +335,7 @@ class Scan final {
   }
 
   bool Match(size_t j, const uint8_t* rx) {
-    PatientLookup::Found found;
+    PatientLookup::Found found = PatientLookup::Found::kNoPatient;
     std::string_view patientName;
     Status s = patientLookup_.Find(Int16At(rx, kPatientNumberAt), &patientName, &found);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);

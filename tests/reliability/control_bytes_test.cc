@@ -73,3 +73,38 @@ TEST(ControlBytes, EveryControlByteHasAPrintableGlyph) {
 
 }  // namespace
 }  // namespace vrd
+
+namespace vrd {
+namespace {
+
+// Nor do they reach the printer as commands: an ESC in a drug or patient name is printed as a
+// blank on the label (the log's lines go through the same channel call).
+TEST(ControlBytes, NamesOnTheLabelAndTheLogCarryNoPrinterCommand) {
+  const std::string hostile = "\x1b" "E\x0f\x12";  // bold on, condensed on, condensed off
+  struct Case {
+    Suite program;
+    const char* file;
+    size_t at;
+    std::string keys;
+  } cases[] = {
+      {Suite::kRxCopy, "PATIENTS.DAT", 4 + 3, "12345{Enter}y"},
+      {Suite::kRxCopy, "PRESFILE.DAT", 256 * 2 + 26 + 5, "12345{Enter}y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(testing::NameOf(c.program)) + " with " + c.file);
+    testing::FileSet files = testing::PharmacyFiles();
+    files[c.file].replace(c.at, hostile.size(), hostile);
+    ScriptedHost host;
+    testing::Install(host, files);
+    host.Type(c.keys);
+    testing::RunGuarded(c.program, host);
+    const std::string printed = host.printed();
+    ASSERT_FALSE(printed.empty()) << "the label was printed";
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+    EXPECT_EQ(printed.find('\x0f'), std::string::npos);
+    EXPECT_EQ(printed.find('\x12'), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace vrd

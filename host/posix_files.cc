@@ -1,5 +1,7 @@
 #include "host/posix_files.h"
 
+#include "host/mapped_window_guard.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -56,9 +58,12 @@ class MappedReader final : public SequentialReader {
   MappedReader& operator=(const MappedReader&) = delete;
 
   Status Next(size_t n, const uint8_t** data, size_t* got) override {
+    const bool lost = map_ != nullptr && mapped_window::Damaged();
     Unmap();
     *data = nullptr;
     *got = 0;
+    // The last window lost pages while it was read (read as zeros): the pass has failed.
+    if (lost) return Status::IoError("the file was cut short or could not be read while it was being read");
     uint64_t size = 0;
     Status s = file_.Size(&size);
     if (!s.ok()) return s;
@@ -72,6 +77,7 @@ class MappedReader final : public SequentialReader {
     madvise(m, length, MADV_SEQUENTIAL);
     map_ = m;
     mapLength_ = length;
+    mapped_window::Watch(m, length);
     *data = static_cast<const uint8_t*>(m) + (offset_ - start);
     *got = want;
     offset_ += want;
@@ -85,7 +91,9 @@ class MappedReader final : public SequentialReader {
   }
 
   void Unmap() {
-    if (map_ != nullptr) munmap(map_, mapLength_);
+    if (map_ == nullptr) return;
+    mapped_window::Unwatch();
+    munmap(map_, mapLength_);
     map_ = nullptr;
   }
 

@@ -157,7 +157,9 @@ constexpr Key kIgnoredKey{true, 0};  // a key the suite has no use for
 TerminalHost::TerminalHost(DriveMap drives) : files_(std::move(drives)) {}
 
 Status TerminalHost::Create(std::unique_ptr<TerminalHost>* out) {
-  std::setlocale(LC_ALL, "");
+  // Only the character set is taken from the locale: it decides UTF-8 or not, and how keys
+  // decode. Numbers, dates and sorting stay in the suite's own fixed forms.
+  std::setlocale(LC_CTYPE, "");
   if (gScreen) return Status::IoError("the terminal is already in use by this program");
   std::string why;
   if (!StartTerminal(&why)) return Status::IoError(why);

@@ -18,6 +18,16 @@ void ShowFileProblem(Program& p, int row, const Status& s) {
   WriteAt(p, row, 1, s.message().substr(0, 159));
 }
 
+// Rows 5 and 6 of the missing-file dialogue, in the error colours, which stay current; the
+// host's reason the file could not be opened, if there was one, on row 10.
+void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus) {
+  UseErrorColors(p);
+  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
+  p.screen().WriteLine("directory.  In either case, I can't find a valid " + name + " file");
+  ShowFileProblem(p, 10, openStatus);
+  UseErrorColors(p);
+}
+
 bool HasData(RecordFile* file) {
   uint64_t bytes = 0;
   return file && file->SizeBytes(&bytes).ok() && bytes > 0;
@@ -25,18 +35,23 @@ bool HasData(RecordFile* file) {
 
 }  // namespace
 
+Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why, std::string_view advice) {
+  Screen& screen = p.screen();
+  screen.SetColors(14, 0);
+  screen.Clear();
+  screen.SetCursorVisible(true);
+  WriteAt(p, 5, 1, what);
+  WriteAt(p, 6, 1, why.message().substr(0, 159));
+  WriteAt(p, 10, 1, advice);
+  WaitForKey(p);
+  return EndToSystem(p, 1);
+}
+
 std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile) {
   Status s = LoadParameters(p, withWorkFile);
   if (!s.ok()) {
-    Screen& screen = p.screen();
-    screen.SetColors(14, 0);
-    screen.Clear();
-    screen.SetCursorVisible(true);
-    WriteAt(p, 5, 1, "The suite's parameters cannot be read, so this program cannot start.");
-    WriteAt(p, 7, 1, s.message().substr(0, 159));
-    WriteAt(p, 10, 1, "Run SETTINGS in this directory to set the parameters up - Press any Key");
-    WaitForKey(p);
-    return EndToSystem(p, 1);
+    return EndForUnusableFile(p, "The suite's parameters cannot be read, so this program cannot start.", s,
+                              "Run SETTINGS in this directory to set the parameters up - Press any Key");
   }
   ShowTitle(p, title, column);
   return std::nullopt;
@@ -47,11 +62,7 @@ DrugFileCheck CheckMainDataFile(Program& p) {
   Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite,
                             kDrugRecordLength, &check.drugs);
   if (HasData(check.drugs.get())) return check;
-  UseErrorColors(p);
-  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
-  p.screen().WriteLine("directory.  In either case, I can't find a valid DRUGS.DAT file");
-  ShowFileProblem(p, 10, s);
-  UseErrorColors(p);
+  ShowNoValidFile(p, "DRUGS.DAT", s);
   WriteLineAt(p, 8, 1, "Shall I run the DATAINIT program ?");
   std::string answer = "N";
   EditField(p, 8, 34, KindYesNo, answer, 1);
@@ -71,11 +82,7 @@ DrugFileCheck CheckMainDataFile(Program& p) {
 
 std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus) {
   if (HasData(rxIndex)) return std::nullopt;
-  UseErrorColors(p);
-  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
-  p.screen().WriteLine("directory.  In either case, I can't find a valid RXINDEX.DAT file");
-  ShowFileProblem(p, 10, openStatus);
-  UseErrorColors(p);
+  ShowNoValidFile(p, "RXINDEX.DAT", openStatus);
   WriteAt(p, 8, 1, "Please run the DATAINIT program! - Press any Key");
   p.screen().Locate(8, 48);
   UseInputColors(p);

@@ -12,6 +12,11 @@
 
 namespace vrd {
 
+// A program that cannot start for want of a file: a cleared screen in yellow on black with
+// what failed (row 5), the host's reason (row 6) and what to do (row 10), one key, then the end
+// to the operating system with status 1.
+Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why, std::string_view advice);
+
 // LoadParameters and ShowTitle. When SETTINGS.DAT cannot be used, says so on a cleared screen
 // in readable colours, waits for a key and gives the end to the operating system (status 1).
 std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile);

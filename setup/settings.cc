@@ -1,6 +1,7 @@
 #include "setup/settings.h"
 
 #include "common/screen_kit.h"
+#include "common/start_up.h"
 #include "common/text.h"
 #include "setup/field_places.h"
 #include "setup/field_walk.h"
@@ -15,16 +16,8 @@ namespace {
 // SETTINGS.DAT that cannot be opened (or read) at all: there is nothing to edit or to save, so
 // the user is told why and the program ends back to the operating system.
 Outcome ReportUnusableFile(SettingsSession& s, const Status& failure) {
-  Program& p = s.p;
-  Screen& screen = p.screen();
-  screen.SetColors(14, 0);
-  screen.Clear();
-  screen.SetCursorVisible(true);
-  WriteAt(p, 5, 1, "SETTINGS.DAT cannot be opened or created in the current directory.");
-  WriteAt(p, 6, 1, failure.message().substr(0, 159));
-  WriteAt(p, 10, 1, "The parameters cannot be edited here - Press any Key");
-  WaitForKey(p);
-  return EndToSystem(p, 1);
+  return EndForUnusableFile(s.p, "SETTINGS.DAT cannot be opened or created in the current directory.", failure,
+                            "The parameters cannot be edited here - Press any Key");
 }
 
 // The version mark could not be written back: the user is told, and may still go on (the save

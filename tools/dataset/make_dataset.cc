@@ -11,7 +11,8 @@
 #include "tools/dataset/sample_data_set.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2 || argc > 3) {
+  // An option such as --help is never taken for a file name to write.
+  if ((argc < 2 || argc > 3) || argv[1][0] == '-') {
     std::cerr << "usage: make_dataset FOLDER [PRESCRIPTIONS]\n";
     return 2;
   }

@@ -40,7 +40,8 @@ bool WriteWhole(const char* path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 3) {
+  // An option such as --help is never taken for a file name to write.
+  if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
     std::cerr << "usage: make_drugs DRUGS-FILE [SETTINGS-FILE]\n";
     return 2;
   }

@@ -8,7 +8,8 @@
 #include "common/parameter_record.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
+  // An option such as --help is never taken for a file name to write.
+  if ((argc != 2 && argc != 4) || argv[1][0] == '-') {
     std::fprintf(stderr, "usage: make_settings FILE [DATA_DIRECTORY PROGRAM_DIRECTORY]\n");
     return 2;
   }

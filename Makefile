@@ -2,14 +2,18 @@
 BUILD ?= build
 JOBS ?= 4
 
-.PHONY: all build test demo demo-reset clean
+.PHONY: all packages build test demo demo-reset clean
 
 all: build
 
-build:
+# What a fresh Debian machine lacks is installed first (nothing happens when all is there).
+packages:
+	bash tools/install_packages.sh
+
+build: packages
 	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS)
 
-test:
+test: packages
 	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 demo: build

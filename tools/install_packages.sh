@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, test and run its demo, when any is
+# missing: the compilers, CMake, GoogleTest, Google Benchmark, ncursesw, tmux, and clang with
+# its runtime for the fuzzers. Does nothing when all are there, or on a system without dpkg
+# (it then says what to install).
+set -euo pipefail
+
+packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev)
+if ! command -v dpkg >/dev/null 2>&1; then
+  echo "install_packages: not a Debian system; make sure these are installed: ${packages[*]}" >&2
+  exit 0
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+
+echo "install_packages: installing ${missing[*]}" >&2
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -q </dev/null
+"${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}" </dev/null

@@ -11,43 +11,8 @@ set -u
 probe=$1
 case $probe in /*) ;; *) probe=$(pwd)/$probe ;; esac
 measure=${2:-}
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-tmux-XXXXXX")
-sock="vrd-probe-$$"
-cat > "$work/tmux.conf" <<'CONF'
-set -g status off
-set -g default-terminal tmux-256color
-set -sg escape-time 0
-CONF
-
-T() { tmux -u -L "$sock" -f "$work/tmux.conf" "$@"; }
-# The server's socket file outlives kill-server; it goes too.
-cleanup() {
-  socket=$(T display -p '#{socket_path}' 2>/dev/null)
-  T kill-server >/dev/null 2>&1
-  [ -n "$socket" ] && rm -f "$socket"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM HUP
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-screen() { T capture-pane -p -J -t "$1"; }
-# wait_for SESSION TEXT: until the pane shows TEXT (about 10 s at most).
-wait_for() {
-  tries=0
-  while [ $tries -lt 200 ]; do
-    screen "$1" | grep -qF -- "$2" && return 0
-    sleep 0.05
-    tries=$((tries + 1))
-  done
-  return 1
-}
-expect() { if wait_for "$1" "$2"; then pass "$3"; else fail "$3 (no '$2' on the screen)"; screen "$1"; fi; }
+. "$(dirname "$0")/../support/tmux_lib.sh"
+tmux_setup probe
 
 # The probe runs under a small script that reports how it ended and the terminal modes left
 # behind, then waits so the pane stays up for capture-pane.
@@ -61,6 +26,8 @@ exec sleep 600
 RUN
 chmod +x "$work/run"
 
+# The probe needs other window sizes and its own environment: its own start, in place of the
+# shared one.
 start() {  # SESSION COLUMNS ROWS [VAR=VALUE...]
   session=$1 columns=$2 rows=$3
   shift 3

@@ -10,6 +10,7 @@
 #include "common/drug_record.h"
 #include "common/parameter_record.h"
 #include "common/prescription_records.h"
+#include "tools/dataset/prescription_files_builder.h"
 #include "tools/dataset/drug_file_builder.h"
 
 namespace vrd::fuzz {
@@ -34,26 +35,6 @@ std::string Le16(int16_t v) {
   Bytes b(2);
   PutInt16(b, 0, v);
   return Str(b);
-}
-
-LabelLayout Layout() {
-  LabelLayout l;
-  l.LinesPerLabel = 5;
-  l.LabelWidth = 40;
-  l.RxNumber[0] = {1, 1, 6};
-  l.IssueDate[0] = {1, 30, 8};
-  l.PatientName[0] = {2, 1, 30};
-  l.DrugName[0] = {3, 1, 25};
-  l.Strength[0] = {3, 27, 8};
-  l.Quantity[0] = {3, 36, 5};
-  l.SigFirstLine = 4;
-  l.SigColumn = 1;
-  l.SigWidth = 38;
-  l.SigLineCount = 2;
-  l.PharmacistInitials[0] = {5, 38, 3};
-  l.LabelCodes = {5, 1, 20};
-  l.raw = Bytes(kLabelLayoutRecordLength, 0);
-  return l;
 }
 
 PrescriptionRecord Prescription() {
@@ -89,7 +70,7 @@ void CodecSeeds(const std::filesystem::path& out) {
   Put(out, f, "doctor", std::string(1, '\7') + std::string(20, 'S') + std::string(108, ' '));
   Put(out, f, "sigdesc", std::string(1, '\10') + "TAB " + Le16(3) + "TABLET              " + Le16(6));
   Put(out, f, "sigext", std::string(1, '\11') + Le32(0) + std::string(28, 'D'));
-  Put(out, f, "layout", std::string(1, '\12') + Str(EncodeLabelLayout(Layout())));
+  Put(out, f, "layout", std::string(1, '\12') + Str(EncodeLabelLayout(dataset::SampleLabelLayout())));
   Put(out, f, "work", std::string(1, '\13') + std::string(132, 'W'));
 }
 
@@ -159,7 +140,7 @@ void LabelSeeds(const std::filesystem::path& out) {
   doctor.LastName = "SMITH               ";
   const std::string rest = std::string("\1\5\0\14\0\0\0\0\0\0\0", 11) + "12-22-26" + "1 TABLET BY MOUTH\nDAILY\n";
   Put(out, "label_lines", "label",
-      Str(EncodeLabelLayout(Layout())) + kMarker + Str(EncodePrescriptionRecord(Prescription())) + kMarker +
+      Str(EncodeLabelLayout(dataset::SampleLabelLayout())) + kMarker + Str(EncodePrescriptionRecord(Prescription())) + kMarker +
           Str(EncodePatientRecord(patient)) + kMarker + Str(EncodeDoctorRecord(doctor)) + kMarker + rest);
 }
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, test and run its demo, when any is
-# missing: the compilers, CMake, GoogleTest, Google Benchmark, ncursesw, tmux, and clang with
-# its runtime for the fuzzers. Does nothing when all are there, or on a system without dpkg
-# (it then says what to install).
+# missing: the compilers, CMake, GoogleTest, Google Benchmark, ncursesw, tmux, clang with its
+# runtime for the fuzzers, cairo, fontconfig and a monospace font for the printer reader,
+# poppler-utils to read its PDFs back, and groff to check the manual pages. Does nothing when
+# all are there, or on a system without dpkg (it then says what to install).
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev)
+packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils groff-base file)
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install_packages: not a Debian system; make sure these are installed: ${packages[*]}" >&2
   exit 0

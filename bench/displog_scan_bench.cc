@@ -127,7 +127,7 @@ int Run(int count) {
       return 1;
     }
     matches = result.matchCount;
-    host.files().Delete(kUnsortedFileName);
+    host.files().Delete(kUnsortedFileName).Ignore();  // the next run makes it afresh
   }
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);

@@ -41,7 +41,8 @@ Status WriteDrug(RecordFile& drugs, int recordNumber, const DrugRecord& record) 
   if (s.ok()) s = drugs.Sync();
   if (!s.ok()) {
     // A failed write may have left part of the new bytes behind: put the old record back.
-    if (drugs.Write(recordNumber, record.raw).ok()) drugs.Sync();
+    // The first failure is the one reported; the put-back is best effort.
+    if (drugs.Write(recordNumber, record.raw).ok()) drugs.Sync().Ignore();
   }
   return s;
 }

@@ -38,8 +38,9 @@ class ChainGuard final {
 };
 
 int64_t RecordsIn(RecordFile& file) {
+  // A file whose length cannot be read counts as empty: every link into it is then beyond it.
   int64_t n = 0;
-  file.Count(&n);
+  file.Count(&n).Ignore();
   return n;
 }
 
@@ -150,8 +151,9 @@ DoctorLookup ResolveDoctor(RecordFile* doctors, const PrescriptionRecord& rx) {
 }
 
 DoctorLookup ResolveDoctor(FileSystem& fs, const DataFileCatalogue& catalogue, const PrescriptionRecord& rx) {
+  // A doctor file that cannot be opened is met as a doctor not on file.
   std::unique_ptr<RecordFile> doctors;
-  OpenRecordFile(fs, catalogue.PathOf("DOCTORS.DAT"), OpenMode::kReadOnly, kDoctorRecordLength, &doctors);
+  OpenRecordFile(fs, catalogue.PathOf("DOCTORS.DAT"), OpenMode::kReadOnly, kDoctorRecordLength, &doctors).Ignore();
   return ResolveDoctor(doctors.get(), rx);
 }
 
@@ -176,8 +178,9 @@ Directions FullDirections(RecordFile* sigExt, const PrescriptionRecord& rx) {
 
 Directions FullDirections(FileSystem& fs, const DataFileCatalogue& catalogue, const PrescriptionRecord& rx) {
   std::unique_ptr<RecordFile> sigExt;
+  // An extension file that cannot be opened leaves the directions at the prescription's own.
   if (rx.SigExtension != 0)
-    OpenRecordFile(fs, catalogue.PathOf("SIGEXT.DAT"), OpenMode::kReadOnly, kSigExtRecordLength, &sigExt);
+    OpenRecordFile(fs, catalogue.PathOf("SIGEXT.DAT"), OpenMode::kReadOnly, kSigExtRecordLength, &sigExt).Ignore();
   return FullDirections(sigExt.get(), rx);
 }
 

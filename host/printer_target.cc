@@ -62,7 +62,8 @@ std::unique_ptr<PrinterTarget> PrinterTarget::FromEnvironment() {
   return std::make_unique<PrinterTarget>(v ? v : "");
 }
 
-PrinterTarget::~PrinterTarget() { Finish(); }
+// A target closed without Finish (a run given up) has nobody left to tell of a failing spooler.
+PrinterTarget::~PrinterTarget() { Finish().Ignore(); }
 
 Status PrinterTarget::Send(const void* data, size_t n) {
   if (fd_ < 0) {

@@ -6,7 +6,7 @@
 
 namespace vrd {
 
-class Status final {
+class [[nodiscard]] Status final {
  public:
   enum class Code { kOk, kNotFound, kBadPath, kNoSpace, kIoError, kRefused, kNotPermitted };
 
@@ -22,6 +22,17 @@ class Status final {
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }
   const std::string& message() const { return message_; }
+
+  // The same failure with the step it happened in put in front of its message; its kind is
+  // kept. Success stays success.
+  Status WithContext(const std::string& what) const {
+    if (ok()) return *this;
+    return Status(code_, what + ": " + message_);
+  }
+
+  // Says at the call that the outcome is not wanted there (a best-effort step whose failure
+  // changes nothing the user sees or keeps). Every such drop is written out this way.
+  void Ignore() const {}
 
  private:
   Status(Code code, std::string message) : code_(code), message_(std::move(message)) {}

@@ -107,7 +107,9 @@ Outcome RunRxCopy(Host& host) {
   ShowTitle(p, " REPRINT RX LABEL ", 31);
   ShowPrescription(p, rx, patientName);
   SigTable table;
-  LoadSigTable(host.files(), p.catalogue, &table);
+  // Without SIGDESC.DAT the table is empty and the directions are shown and printed as stored,
+  // as with a file that holds no abbreviations.
+  LoadSigTable(host.files(), p.catalogue, &table).Ignore();
   const Status layoutLoaded = LoadLabelLayout(host.files(), p.catalogue, &label.layout);
   ShowStoredDirections(p, directions.text);
   label.sigLines = WrapSig(ExpandSig(directions.text, table), label.layout.SigWidth, SigLineCountOf(label.layout));
@@ -125,7 +127,9 @@ Outcome RunRxCopy(Host& host) {
   WriteAt(p, 22, 1, "REPRINT THIS LABEL ?");
   std::string answer = "N";
   EditField(p, 22, 22, KindYesNo, answer, 1);
-  if (answer != "N") PrintLabels(p, label);
+  // A failed print has been shown and the user has chosen not to try again; RXCOPY goes back to
+  // the menu either way.
+  if (answer != "N") PrintLabels(p, label).Ignore();
   return ReturnToLauncher(p);
 }
 

@@ -49,9 +49,9 @@ Status ReadContents(File& file, FileContents* out) {
 
 // Best effort: a file that refused the save is put back as it was.
 void Restore(File& file, const FileContents& old) {
-  if (!old.firstRecord.empty()) file.WriteAt(0, old.firstRecord.data(), old.firstRecord.size());
-  if (old.length < kParameterRecordLength) file.Truncate(old.length);
-  file.Sync();
+  if (!old.firstRecord.empty()) file.WriteAt(0, old.firstRecord.data(), old.firstRecord.size()).Ignore();
+  if (old.length < kParameterRecordLength) file.Truncate(old.length).Ignore();
+  file.Sync().Ignore();
 }
 
 }  // namespace

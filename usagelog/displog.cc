@@ -42,7 +42,8 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
   }
   Status s = SortTextFile(p.host.files(), kUnsortedFileName, kSortedFileName);
   if (!s.ok()) {
-    p.host.files().Delete(kSortedFileName);
+    // A part-written sorted file is removed if it can be; the failure shown is the sort's.
+    p.host.files().Delete(kSortedFileName).Ignore();
     RemoveUnsorted(p, true);
     ShowLogProblem(p, LogProblem{"The matches could not be sorted into PRESCIDX.SRT.", s});
     return;

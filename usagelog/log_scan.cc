@@ -15,7 +15,6 @@
 #include "usagelog/log_sort.h"
 #include "usagelog/log_work_record.h"
 #include "usagelog/sort_line.h"
-#include "usagelog/status_context.h"
 
 namespace vrd {
 
@@ -114,12 +113,12 @@ class WorkFileWriter final {
   Status Flush() {
     if (!lines_.empty()) {
       Status s = unsorted_.Append(lines_.data(), lines_.size());
-      if (!s.ok()) return Explained(s, std::string(kUnsortedFileName) + " cannot be written");
+      if (!s.ok()) return s.WithContext(std::string(kUnsortedFileName) + " cannot be written");
       lines_.clear();
     }
     if (!records_.empty()) {
       Status s = work_.file().WriteAt(nextOffset_, records_.data(), records_.size());
-      if (!s.ok()) return Explained(s, "DRUSELOG.WRK cannot be written");
+      if (!s.ok()) return s.WithContext("DRUSELOG.WRK cannot be written");
       nextOffset_ += records_.size();
       records_.clear();
       // DRUSELOG.WRK is put on disk when the scan ends; its writing starts as it grows, while
@@ -174,14 +173,14 @@ class PatientLookup final {
     patients_ = &patients;
     uint64_t bytes = 0;
     Status s = index.SizeBytes(&bytes);
-    if (!s.ok()) return Explained(s, "PATINDEX.DAT");
+    if (!s.ok()) return s.WithContext("PATINDEX.DAT");
     index_.resize(size_t(std::min<uint64_t>(bytes, uint64_t(kMostPatients) * kPatientIndexRecordLength)));
     size_t got = 0;
     s = index.file().ReadAt(0, index_.data(), index_.size(), &got);
-    if (!s.ok()) return Explained(s, "PATINDEX.DAT");
+    if (!s.ok()) return s.WithContext("PATINDEX.DAT");
     index_.resize(got);
     s = patients.Count(&patientRecords_);
-    if (!s.ok()) return Explained(s, "PATIENTS.DAT");
+    if (!s.ok()) return s.WithContext("PATIENTS.DAT");
     return Status::Ok();
   }
 
@@ -205,7 +204,7 @@ class PatientLookup final {
     const size_t slot = size_t(record) % kCacheSlots;
     if (cachedRecord_[slot] != record) {
       Status s = patients_->Read(record, &raw_);
-      if (!s.ok()) return Explained(s, "PATIENTS.DAT");
+      if (!s.ok()) return s.WithContext("PATIENTS.DAT");
       const std::string shown = PatientName(DecodePatientRecord(raw_));
       std::memcpy(names_[slot].data(), shown.data(), kPatientNameWidth);
       cachedRecord_[slot] = record;
@@ -378,7 +377,7 @@ class Scan final {
     Status s = writer_->Flush();
     // DRUSELOG.WRK stays in the data directory after the program has handed over: it goes to
     // disk now, and a log is only printed from records that got there.
-    if (s.ok()) s = Explained(work_->Sync(), "DRUSELOG.WRK cannot be put on disk");
+    if (s.ok()) s = work_->Sync().WithContext("DRUSELOG.WRK cannot be put on disk");
     if (!s.ok()) {
       Fail("The log's work files cannot be written.", s);
       return;

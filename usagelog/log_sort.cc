@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "usagelog/status_context.h"
 
 namespace vrd {
 
@@ -90,7 +89,7 @@ std::vector<Keyed> KeyedLines(const std::string& text) {
 Status SortTextFile(FileSystem& fs, const std::string& from, const std::string& to) {
   std::string text;
   Status s = ReadWholeFile(fs, from, &text);
-  if (!s.ok()) return Explained(s, from + " cannot be read");
+  if (!s.ok()) return s.WithContext(from + " cannot be read");
   std::vector<Keyed> lines = KeyedLines(text);
   std::sort(lines.begin(), lines.end(), KeyedBefore);
   std::string sorted;
@@ -104,7 +103,7 @@ Status SortTextFile(FileSystem& fs, const std::string& from, const std::string& 
   s = fs.Open(to, OpenMode::kReadWrite, &out);
   if (s.ok()) s = out->Truncate(0);
   if (s.ok() && !sorted.empty()) s = out->WriteAt(0, sorted.data(), sorted.size());
-  return Explained(s, to + " cannot be written");
+  return s.WithContext(to + " cannot be written");
 }
 
 }  // namespace vrd

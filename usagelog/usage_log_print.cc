@@ -10,7 +10,6 @@
 #include "usagelog/log_sort.h"
 #include "usagelog/log_work_record.h"
 #include "usagelog/sort_line.h"
-#include "usagelog/status_context.h"
 #include "usagelog/usage_log_lines.h"
 
 namespace vrd {

@@ -115,8 +115,9 @@ TEST_F(PrinterTargetTest, CommandThatStopsReadingRefusesAndIsRunAgain) {
   EXPECT_EQ(s.code(), Status::Code::kRefused);
   EXPECT_NE(s.message().find("stopped taking bytes"), std::string::npos) << s.message();
   EXPECT_NE(s.message().find("status 3"), std::string::npos) << s.message();
-  Send(t, big);
-  t.Finish();
+  // The second run fails the same way; what counts here is that it was started at all.
+  Send(t, big).Ignore();
+  t.Finish().Ignore();
   EXPECT_EQ(Slurp(marker), "run\nrun\n");
 }
 

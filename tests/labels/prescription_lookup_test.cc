@@ -1,11 +1,10 @@
-// The R/X lookup, patient and doctor resolution, full directions, the scan and date texts,
+// The R/X lookup, patient and doctor resolution, full directions and date texts,
 // over files made by the data-set builder.
 #include "common/prescription_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include "common/date_text.h"
-#include "common/prescription_scan.h"
 #include "common/text.h"
 #include "tests/labels/rx_fixture.h"
 
@@ -199,27 +198,6 @@ TEST_F(ResolveTest, SigTableIsTheFirstSeventyRecordsInOrder) {
   ASSERT_EQ(table.size(), 70u);
   EXPECT_EQ(table[0].Abbreviation, "A1  ");
   EXPECT_EQ(table[69].Expansion, PadRight("WORD70", 20));
-}
-
-TEST_F(LookupTest, ScanVisitsRecordsTwoToNextFreeMinusOne) {
-  for (int rx : {10, 11, 12, 13}) files.AddPrescription(SamplePrescription(rx));
-  files.SetNextFreeRecord(5);  // record 5 holds a prescription past the end the header gives
-  Install();
-  auto pres = OpenData(host, "PRESFILE.DAT", kPrescriptionRecordLength);
-  std::vector<std::pair<int64_t, int32_t>> seen;
-  auto visit = [&](int64_t n, const PrescriptionRecord& rx) {
-    seen.push_back({n, rx.RxNumber});
-    return true;
-  };
-  EXPECT_TRUE(ScanPrescriptions(*pres, visit).ok());
-  EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int32_t>>{{2, 10}, {3, 11}, {4, 12}}));
-
-  files.SetNextFreeRecord(9);  // promises more than the file holds
-  Install();
-  pres = OpenData(host, "PRESFILE.DAT", kPrescriptionRecordLength);
-  seen.clear();
-  EXPECT_FALSE(ScanPrescriptions(*pres, visit).ok());
-  EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace

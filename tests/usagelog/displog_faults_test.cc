@@ -114,6 +114,13 @@ TEST_F(DispLogFaults, HeaderCountingBeyondTheFileScansWhatIsThere) {
   EXPECT_EQ(PrintedLines(g.host.printed()).size(), 8u + 2u);
 }
 
+TEST_F(DispLogFaults, RecordsFromTheHeadersNextFreeRecordOnAreNotScanned) {
+  AddThree();                  // records 2, 3 and 4
+  f.files.SetNextFreeRecord(4);  // record 4 is past the prescriptions the header counts
+  f.Run(kOneDrug + " ");
+  EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "30"}));
+}
+
 TEST_F(DispLogFaults, PatientsBeyondTheirFilesAreLeftOutAndCounted) {
   f.Add(f.Rx(1, kAmoxicillin250, 100101, 0, 0, 1));
   f.Add(f.Rx(2, kAmoxicillin250, 100101, 0, 0, 300));  // beyond PATINDEX.DAT

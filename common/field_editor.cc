@@ -56,28 +56,19 @@ class FieldEdit final {
   }
 
   void Handle(Key key) {
-    if (key.extended) {
-      switch (key.code) {
-        case 72: End(ResultUp); break;
-        case 80: End(ResultDown); break;
-        case 77: ++pos_; break;  // past the last position the loop ends: accepted
-        case 75: pos_ = std::max(1, pos_ - 1); break;
-        case 71: pos_ = 1; break;
-        case 79: pos_ = width_; break;
-        case 82: insertMode_ = !insertMode_; break;
-        case 83: DeleteAtCursor(); break;
-        default: break;
-      }
-      return;
-    }
-    switch (key.code) {
-      case 27: End(ResultEscape); return;
-      case 8: Backspace(); return;
-      case 13:
-      case 1: End(ResultAccepted); return;
-      default: break;
-    }
-    if (Accepts(key.code)) Store(char(key.code));
+    if (key == keys::Up) End(ResultUp);
+    else if (key == keys::Down) End(ResultDown);
+    else if (key == keys::Right) ++pos_;  // past the last position the loop ends: accepted
+    else if (key == keys::Left) pos_ = std::max(1, pos_ - 1);
+    else if (key == keys::Home) pos_ = 1;
+    else if (key == keys::End) pos_ = width_;
+    else if (key == keys::Insert) insertMode_ = !insertMode_;
+    else if (key == keys::Delete) DeleteAtCursor();
+    else if (key == keys::Esc) End(ResultEscape);
+    else if (key == keys::Backspace) Backspace();
+    else if (key == keys::Enter || key == keys::CtrlA) End(ResultAccepted);
+    // Any other extended key does nothing; a plain one is stored where the field takes it.
+    else if (!key.extended && Accepts(key.code)) Store(char(key.code));
   }
 
   void DeleteAtCursor() {

@@ -40,12 +40,6 @@ constexpr NameCheck kNameChecks[] = {
      "Non-Alphabetic second character in Name - Press any Key", 57},
 };
 
-// A message of this dialogue's own (a damaged file) waits like the others: the cursor one
-// blank after the text.
-void ShowProblemAndWait(Program& p, int row, const std::string& text) {
-  ShowMessageAndWait(p, row, text, std::min(int(text.size()) + 2, 80));
-}
-
 // The pick number as a two-character field: 1 to 9 get a leading blank.
 std::string EntryNumber(int i) { return i < 10 ? " " + std::to_string(i) : std::to_string(i); }
 
@@ -97,7 +91,7 @@ class Selection final {
       return NameEnd::kAgain;
     }
     // A damaged chain: say so, then list what was found before the damage.
-    if (!search_.problem.empty()) ShowProblemAndWait(p_, kNameMessageRow, search_.problem + " - Press any Key");
+    if (!search_.problem.empty()) ShowMessageAndWait(p_, kNameMessageRow, search_.problem + " - Press any Key");
     return NameEnd::kSearched;
   }
 
@@ -171,7 +165,7 @@ class Selection final {
     DrugRecord record;
     Status s = ReadDrug(drugs_, entry.RecordNumber, &record);
     if (!s.ok()) {
-      ShowProblemAndWait(p_, kPickRow,
+      ShowMessageAndWait(p_, kPickRow,
                          "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key");
       return false;
     }

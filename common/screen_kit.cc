@@ -1,5 +1,7 @@
 #include "common/screen_kit.h"
 
+#include <algorithm>
+
 namespace vrd {
 
 namespace {
@@ -46,6 +48,10 @@ void ShowMessageAndWait(Program& p, int row, std::string_view text, int cursorCo
   UseNormalColors(p);
   WaitForKey(p);
   ClearLine(p, row);
+}
+
+void ShowMessageAndWait(Program& p, int row, std::string_view text) {
+  ShowMessageAndWait(p, row, text, std::min(int(text.size()) + 2, 80));
 }
 
 }  // namespace vrd

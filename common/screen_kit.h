@@ -30,5 +30,8 @@ void WriteLineAt(Program& p, int row, int column, std::string_view text);
 // cursorColumn of the same row (0: left where the text ends), the normal colours, one key,
 // then the row is blanked with ClearLine.
 void ShowMessageAndWait(Program& p, int row, std::string_view text, int cursorColumn);
+// The same with the cursor one blank after the text (at column 80 at the most), where the
+// suite's own messages put it.
+void ShowMessageAndWait(Program& p, int row, std::string_view text);
 
 }  // namespace vrd

@@ -58,10 +58,6 @@ double ReceivedCost(const std::string& keyed) {
 
 }  // namespace
 
-void ShowInventoryProblem(Program& p, int row, const std::string& text) {
-  ShowMessageAndWait(p, row, text, std::min(int(text.size()) + 2, 80));
-}
-
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
   for (;;) {
     std::string text = Masked(kQuantityMask, int(d.QuantityOnHand));
@@ -76,7 +72,7 @@ ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
     if (q != 0) {
       const CostRuleResult rule = NewUnitCost(StockValue(d), double(q));
       if (rule.kind != CostRuleResult::Kind::kCost) {
-        ShowInventoryProblem(p, kCountMessageRow, CostProblem(rule.kind));
+        ShowMessageAndWait(p, kCountMessageRow, CostProblem(rule.kind));
         continue;
       }
       unitCost = rule.unitCost;
@@ -92,7 +88,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
   // A stock outside 0 to 9999999 (a damaged record) would refuse every quantity and hold the
   // user in the receipt; a count puts it right first.
   if (d.QuantityOnHand < 0 || d.QuantityOnHand > kMostOnHand) {
-    ShowInventoryProblem(p, kReceiptMessageRow,
+    ShowMessageAndWait(p, kReceiptMessageRow,
                          "Quantity On Hand is out of range: count the stock first - Press any Key");
     return ActionEnd::kAbandoned;
   }
@@ -111,7 +107,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
       }
       // Nothing on hand and nothing received leaves no quantity to spread the cost over.
       if (total == 0) {
-        ShowInventoryProblem(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity));
+        ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity));
         continue;
       }
       UseInputColors(p);
@@ -145,7 +141,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
     const CostRuleResult rule = NewUnitCost(StockValue(d) + cost, double(total));
     if (rule.kind != CostRuleResult::Kind::kCost) {
       // The receipt cannot be booked on this record; the menu lets the user count instead.
-      ShowInventoryProblem(p, kReceiptMessageRow, CostProblem(rule.kind));
+      ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(rule.kind));
       return ActionEnd::kAbandoned;
     }
     d.QuantityOnHand = total;

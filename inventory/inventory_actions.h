@@ -15,10 +15,6 @@ enum class ActionEnd {
   kAbandoned,  // the new unit cost could not be kept; the record is unchanged
 };
 
-// A message of STOCKER's own (a value it cannot keep, a failed save) at column 1 of row, waiting
-// for a key like every message of the suite: the cursor one blank after the text.
-void ShowInventoryProblem(Program& p, int row, const std::string& text);
-
 // Action 1: the counted quantity is keyed over the quantity shown on row 13.
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& drug);
 

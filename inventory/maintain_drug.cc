@@ -69,7 +69,7 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     if (s.ok()) return MoreEnd::kSaved;
     // The file still holds the old record; the changes stay in memory so the save can be
     // tried again, or dropped through "Ignore these changes ?".
-    ShowInventoryProblem(p, 22, SaveProblem(s));
+    ShowMessageAndWait(p, 22, SaveProblem(s));
   }
 }
 

@@ -20,7 +20,7 @@ void RemoveUnsorted(Program& p, bool quiet = false) {
   Status s = p.host.files().Delete(kUnsortedFileName);
   if (s.ok() || s.code() == Status::Code::kNotFound || quiet) return;
   ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s);
-  ShowLogMessage(p, 23, "Press any Key");
+  ShowMessageAndWait(p, 23, "Press any Key");
   ClearProblemRows(p);
 }
 

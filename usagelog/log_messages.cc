@@ -8,10 +8,6 @@ namespace {
 constexpr size_t kRowText = 79;
 }  // namespace
 
-void ShowLogMessage(Program& p, int row, std::string_view text) {
-  ShowMessageAndWait(p, row, text, int(text.size()) + 2);
-}
-
 void ShowProblemRows(Program& p, const std::string& what, const Status& why) {
   ClearProblemRows(p);
   UseErrorColors(p);
@@ -28,13 +24,13 @@ void ClearProblemRows(Program& p) {
 
 void ShowLogProblem(Program& p, const LogProblem& problem) {
   ShowProblemRows(p, problem.what, problem.why);
-  ShowLogMessage(p, 23, "Nothing was printed - Press any Key");
+  ShowMessageAndWait(p, 23, "Nothing was printed - Press any Key");
   ClearProblemRows(p);
 }
 
 void ShowLogNote(Program& p, const std::string& note, std::string_view prompt) {
   ShowProblemRows(p, note, Status::Ok());
-  ShowLogMessage(p, 23, prompt);
+  ShowMessageAndWait(p, 23, prompt);
   ClearProblemRows(p);
 }
 

@@ -10,10 +10,6 @@
 
 namespace vrd {
 
-// A message of the log's own that waits for a key, the cursor one blank after it as with every
-// other message of the suite.
-void ShowLogMessage(Program& p, int row, std::string_view text);
-
 // Rows 21 and 22 in the error colours (each cut to 79 characters).
 void ShowProblemRows(Program& p, const std::string& what, const Status& why);
 void ClearProblemRows(Program& p);

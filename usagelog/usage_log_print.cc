@@ -57,7 +57,7 @@ class LogPrinting final {
       if (s.ok()) return true;
       if (!readFailed_ && AskToPrintAgain(s)) continue;
       if (readFailed_) ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s);
-      ShowLogMessage(p_, 23, "The log was NOT printed in full - Press any Key");
+      ShowMessageAndWait(p_, 23, "The log was NOT printed in full - Press any Key");
       ClearProblemRows(p_);
       return false;
     }
@@ -131,7 +131,7 @@ bool PrintUsageLog(Program& p, const LogDateRange& range, const SelectedDrugList
   Status s = p.host.files().Delete(kSortedFileName);
   if (!s.ok() && s.code() != Status::Code::kNotFound) {
     ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s);
-    ShowLogMessage(p, 23, "Press any Key");
+    ShowMessageAndWait(p, 23, "Press any Key");
     ClearProblemRows(p);
   }
   return printed;

@@ -1,13 +1,15 @@
 #include "common/program_main.h"
 
 #include <cstdio>
+#include <iostream>
 #include <memory>
 
 #include "host/terminal_host.h"
 
 namespace vrd {
 
-int RunOnTerminal(ProgramRun run) {
+int RunOnTerminal(const ProgramFacts& facts, int argc, const char* const* argv, ProgramRun run) {
+  if (std::optional<int> answered = AnswerCommandLine(facts, argc, argv, std::cout, std::cerr)) return *answered;
   std::unique_ptr<TerminalHost> host;
   Status s = TerminalHost::Create(&host);
   if (!s.ok()) {

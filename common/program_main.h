@@ -1,6 +1,8 @@
-// main() of each program: build the terminal host, run the program on it, carry out the end.
+// main() of each program: answer the command line, build the terminal host, run the program on
+// it, carry out the end.
 #pragma once
 
+#include "common/command_line.h"
 #include "common/hand_over.h"
 #include "host/host.h"
 
@@ -8,8 +10,13 @@ namespace vrd {
 
 using ProgramRun = Outcome (*)(Host&);
 
-// Returns the process's exit status. A terminal that cannot be used is reported on standard
+// Returns the process's exit status. --help and --version are answered without the screen (0),
+// any argument else is refused (2); a terminal that cannot be used is reported on standard
 // error with status 1.
-int RunOnTerminal(ProgramRun run);
+int RunOnTerminal(const ProgramFacts& facts, int argc, const char* const* argv, ProgramRun run);
+
+// The host settings every full-screen program reads.
+inline const std::vector<HostSetting> kScreenProgramSettings{kDriveFolders, kPrinterTarget, kTerminalType,
+                                                             kEscapeDelay};
 
 }  // namespace vrd

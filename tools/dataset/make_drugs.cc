@@ -3,9 +3,11 @@
 // SETTINGS.DAT holding the values of a new parameter file (data in C:\VRD\DAT\, programs in
 // C:\VRD\).
 #include <cstdio>
+#include <optional>
 #include <fstream>
 #include <iostream>
 
+#include "common/command_line.h"
 #include "common/parameter_record.h"
 #include "tools/dataset/drug_file_builder.h"
 
@@ -40,11 +42,16 @@ bool WriteWhole(const char* path, const std::string& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // An option such as --help is never taken for a file name to write.
-  if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
-    std::cerr << "usage: make_drugs DRUGS-FILE [SETTINGS-FILE]\n";
-    return 2;
-  }
+  const vrd::ProgramFacts facts{
+      .name = "make_drugs",
+      .arguments = "DRUGS-FILE [SETTINGS-FILE]",
+      .description = "Writes a small sample DRUGS.DAT to DRUGS-FILE: a dozen drugs over several letters, for "
+                     "trying the programs out and for the terminal tests. With SETTINGS-FILE it also writes a "
+                     "SETTINGS.DAT holding the values of a new parameter file. Existing files are replaced.",
+      .settings = {},
+      .manual = "make_drugs(1)",
+  };
+  if (std::optional<int> end = vrd::AnswerToolCommandLine(facts, argc, argv, 1, 2, std::cout, std::cerr)) return *end;
   if (!WriteWhole(argv[1], vrd::dataset::BuildDrugFile(SampleDrugs()))) return 1;
   if (argc == 3) {
     const vrd::Bytes b = vrd::EncodeParameterRecord(vrd::NewParameterRecord(vrd::CalendarDate{2026, 12, 22}));

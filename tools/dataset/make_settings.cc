@@ -2,15 +2,27 @@
 // values of a new file (colours, label options, today's service date), with the directories
 // given, for tests and for trying the suite out.
 #include <cstdio>
+#include <iostream>
+#include <optional>
 #include <ctime>
 #include <string>
 
+#include "common/command_line.h"
 #include "common/parameter_record.h"
 
 int main(int argc, char** argv) {
-  // An option such as --help is never taken for a file name to write.
-  if ((argc != 2 && argc != 4) || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: make_settings FILE [DATA_DIRECTORY PROGRAM_DIRECTORY]\n");
+  const vrd::ProgramFacts facts{
+      .name = "make_settings",
+      .arguments = "FILE [DATA_DIRECTORY PROGRAM_DIRECTORY]",
+      .description = "Writes to FILE a SETTINGS.DAT holding the values of a new parameter file (the suite's "
+                     "colours, the label options, today's service date), with the data and program directories "
+                     "given, for tests and for trying the suite out. An existing FILE is replaced.",
+      .settings = {},
+      .manual = "make_settings(1)",
+  };
+  if (std::optional<int> end = vrd::AnswerToolCommandLine(facts, argc, argv, 1, 3, std::cout, std::cerr)) return *end;
+  if (argc == 3) {
+    std::fprintf(stderr, "make_settings: give both DATA_DIRECTORY and PROGRAM_DIRECTORY, or neither\n");
     return 2;
   }
   const std::time_t now = std::time(nullptr);

@@ -1,6 +1,7 @@
 #include "host/posix_files.h"
 
 #include "host/mapped_window_guard.h"
+#include "host/signal_hold.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -25,26 +26,6 @@ Status ErrnoStatus(const std::string& what, const std::string& path, int error) 
 }
 
 namespace {
-
-// Holds off hang-up and termination while a write is under way, so that the handler, which
-// restores the terminal and ends the program, never runs in the middle of a record.
-class SignalHold final {
- public:
-  SignalHold() {
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGHUP);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalHold() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
-  SignalHold(const SignalHold&) = delete;
-  SignalHold& operator=(const SignalHold&) = delete;
-
- private:
-  sigset_t old_;
-};
 
 // Gives a file's pages in place: each piece is a window mapped from the page cache and unmapped
 // when the next one is asked for, so a pass costs no copy and no more than one window is

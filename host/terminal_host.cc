@@ -10,9 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <iterator>
 
 #include "host/cp437.h"
 #include "host/printer_target.h"
+#include "host/signal_hold.h"
 
 // Last: curses names a few macros that would clash with the standard library's members.
 #define NCURSES_NOMACROS 1
@@ -26,12 +28,12 @@ namespace {
 
 SCREEN* gScreen = nullptr;
 volatile sig_atomic_t gTerminalUp = 0;
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction gOldActions[3];
+constexpr int kEndingSignalCount = int(std::size(kEndingSignals));
+struct sigaction gOldActions[kEndingSignalCount];
 struct sigaction gOldPipeAction;
 
-// Hang-up, termination or interrupt: give the terminal back and end. Record writes hold these
-// signals off (posix_files.cc), and so does drawing, so neither is cut in half.
+// An ending signal: give the terminal back and end. Record writes hold these signals off
+// (SignalHold), and so does drawing, so neither is cut in half.
 extern "C" void RestoreTerminalAndExit(int sig) {
   if (gTerminalUp) endwin();
   _exit(128 + sig);
@@ -43,7 +45,7 @@ void InstallSignalHandlers() {
   sa.sa_handler = RestoreTerminalAndExit;
   sigemptyset(&sa.sa_mask);
   for (int sig : kEndingSignals) sigaddset(&sa.sa_mask, sig);
-  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &sa, &gOldActions[i]);
+  for (int i = 0; i < kEndingSignalCount; ++i) sigaction(kEndingSignals[i], &sa, &gOldActions[i]);
   // A print command that goes away must not end the program: the write reports EPIPE instead.
   struct sigaction ignore;
   std::memset(&ignore, 0, sizeof ignore);
@@ -52,7 +54,7 @@ void InstallSignalHandlers() {
 }
 
 void ResetSignalHandlers() {
-  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &gOldActions[i], nullptr);
+  for (int i = 0; i < kEndingSignalCount; ++i) sigaction(kEndingSignals[i], &gOldActions[i], nullptr);
   sigaction(SIGPIPE, &gOldPipeAction, nullptr);
 }
 
@@ -116,24 +118,6 @@ void ResumeTerminal() {
   gTerminalUp = 1;
   reset_prog_mode();
 }
-
-// Holds the ending signals off while curses is writing, so that the handler never restores
-// the terminal in the middle of an escape sequence.
-class SignalHold final {
- public:
-  SignalHold() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kEndingSignals) sigaddset(&set, sig);
-    sigprocmask(SIG_BLOCK, &set, &old_);
-  }
-  ~SignalHold() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
-  SignalHold(const SignalHold&) = delete;
-  SignalHold& operator=(const SignalHold&) = delete;
-
- private:
-  sigset_t old_;
-};
 
 // ---- Colours. ----
 

@@ -1,0 +1,94 @@
+#include "datacheck/data_set.h"
+
+#include <dirent.h>
+
+#include "common/parameter_record.h"
+#include "common/parameters.h"
+#include "host/posix_files.h"
+
+namespace vrd::check {
+
+namespace {
+
+Status ReadableFolder(const std::string& folder) {
+  DIR* d = opendir(folder.c_str());
+  if (d == nullptr) return ErrnoStatus("cannot read the folder", folder, errno);
+  closedir(d);
+  return Status::Ok();
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out) {
+  Status s = ReadableFolder(hostFolder);
+  if (!s.ok()) return s;
+  DriveMap drives;
+  drives.currentDirectory = hostFolder;
+  auto fs = std::make_unique<PosixFileSystem>(drives);
+  const std::string settings = fs->Exists(kParameterFileName) ? kParameterFileName : "";
+  auto set = std::make_unique<DataSet>(*fs, "", settings, hostFolder);
+  set->owned_ = std::move(fs);
+  *out = std::move(set);
+  return Status::Ok();
+}
+
+Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
+  auto fs = std::make_unique<PosixFileSystem>(DriveMap::FromEnvironment());
+  std::unique_ptr<RecordFile> file;
+  Status s = OpenRecordFile(*fs, kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
+  if (!s.ok()) return Status::NotFound("no SETTINGS.DAT in the current directory (" + s.message() + ")");
+  Bytes record;
+  if (!file->Read(1, &record).ok())
+    return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
+  const ParameterRecord parameters = DecodeParameterRecord(record);
+  const std::string drugs = DataPath(parameters, "DRUGS.DAT");
+  std::string hostPath;
+  s = fs->Resolve(drugs, &hostPath);
+  if (!s.ok()) return s;
+  const std::string folder = ParentOf(hostPath);
+  s = ReadableFolder(folder);
+  if (!s.ok()) return s;
+  auto set = std::make_unique<DataSet>(*fs, DataPath(parameters, ""), kParameterFileName, folder);
+  set->owned_ = std::move(fs);
+  *out = std::move(set);
+  return Status::Ok();
+}
+
+CheckedFile OpenChecked(DataSet& set, Report& report, const std::string& name, size_t recordLength,
+                        const std::string& effectWhenMissing) {
+  CheckedFile out;
+  report.AddFile(name);
+  const std::string path = name == kParameterFileName ? set.settingsPath() : set.PathOf(name);
+  Status s = OpenRecordFile(set.files(), path, OpenMode::kReadOnly, recordLength, &out.file);
+  if (!s.ok()) {
+    out.file.reset();
+    report.Add({name, 0, "", s.code() == Status::Code::kNotFound ? "file-missing" : "file-unreadable",
+                s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message(),
+                effectWhenMissing});
+    return out;
+  }
+  uint64_t bytes = 0;
+  s = out.file->SizeBytes(&bytes);
+  if (!s.ok()) {
+    report.Add({name, 0, "", "file-unreadable", "the file cannot be measured: " + s.message(), effectWhenMissing});
+    out.file.reset();
+    return out;
+  }
+  out.records = int64_t(bytes / recordLength);
+  report.CountRecords(name, out.records);
+  if (const uint64_t tail = bytes % recordLength; tail != 0)
+    report.Add({name, out.records + 1, "length",
+                "partial-record",
+                "the file is " + std::to_string(bytes) + " bytes: " + std::to_string(tail) +
+                    " bytes after the last whole record of " + std::to_string(recordLength),
+                "the programs never read the bytes of a record cut short; a writer that appends puts its record "
+                "out of step with the record numbers"});
+  return out;
+}
+
+}  // namespace vrd::check

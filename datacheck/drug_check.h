@@ -1,0 +1,13 @@
+// DRUGS.DAT: the header and the 26 letter index records, every slot and the NextDrug chain it
+// starts (links inside the drug records, no loop, ascending names), each drug under the slot
+// its first two characters give, and drug records that nothing reaches.
+#pragma once
+
+#include "datacheck/check_report.h"
+#include "datacheck/data_set.h"
+
+namespace vrd::check {
+
+void CheckDrugFile(DataSet& set, Report& report);
+
+}  // namespace vrd::check

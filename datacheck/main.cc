@@ -1,0 +1,8 @@
+// vrd-check [--data DIR] [--json] [--repair OUT]: checks a data set of the suite.
+#include <iostream>
+
+#include "datacheck/vrd_check.h"
+
+int main(int argc, char** argv) {
+  return vrd::check::RunVrdCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

@@ -1,0 +1,67 @@
+#!/bin/sh
+# vrd-check from the command line: exit statuses, where the report and the reasons go, the
+# JSON lines, and finding the data set through SETTINGS.DAT and the drive folders.
+#   vrd_check_cli_test.sh BIN-DIR
+set -u
+bin=$(cd "$1" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-check-cli-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# expect STATUS DESCRIPTION COMMAND...: runs the command, stdout to $work/out, stderr to $work/err
+expect() {
+  want=$1 what=$2
+  shift 2
+  "$@" >"$work/out" 2>"$work/err"
+  got=$?
+  [ "$got" -eq "$want" ] || fail "$what: status $got, wanted $want (stderr: $(head -c 300 "$work/err"))"
+}
+
+"$bin/make_dataset" "$work/C/VRD/DAT" 800 >/dev/null || { echo "make_dataset failed"; exit 1; }
+
+expect 0 "--help" "$bin/vrd-check" --help
+grep -q '^usage: vrd-check' "$work/out" || fail "--help prints the usage on standard output"
+[ -s "$work/err" ] && fail "--help writes nothing on standard error"
+
+expect 2 "an unknown argument" "$bin/vrd-check" --frobnicate
+[ -s "$work/out" ] && fail "a wrong command line writes no report"
+grep -q 'unknown argument: --frobnicate' "$work/err" || fail "the reason is on standard error"
+expect 2 "--data without a folder" "$bin/vrd-check" --data
+expect 2 "a folder that does not exist" "$bin/vrd-check" --data "$work/nowhere"
+grep -q "$work/nowhere" "$work/err" || fail "the folder is named in the reason"
+(cd "$work" && expect 2 "no SETTINGS.DAT in the current directory" "$bin/vrd-check")
+grep -q 'SETTINGS.DAT' "$work/err" || fail "the missing SETTINGS.DAT is named"
+
+expect 0 "the sample set, by folder" "$bin/vrd-check" --data "$work/C/VRD/DAT"
+grep -q 'no problem found' "$work/out" || fail "the sample set is reported clean"
+[ -s "$work/err" ] && fail "a clean check writes nothing on standard error"
+
+# Through SETTINGS.DAT and the drives, as the programs find the files.
+"$bin/make_settings" "$work/SETTINGS.DAT" >/dev/null
+(cd "$work" && export VRD_DRIVE_C="$work/C" && expect 0 "the sample set through SETTINGS.DAT" "$bin/vrd-check")
+(cd "$work" && env -u VRD_DRIVE_C "$bin/vrd-check" >/dev/null 2>"$work/err"; echo $? >"$work/rc")
+[ "$(cat "$work/rc")" -eq 2 ] || fail "a drive with no folder cannot be checked"
+
+# One damaged link: status 1, the report and the JSON lines name it.
+cp -r "$work/C/VRD/DAT" "$work/damaged"
+printf '\050\043' | dd of="$work/damaged/DRUGS.DAT" bs=1 seek=$((82 * 29)) conv=notrunc 2>/dev/null
+expect 1 "a damaged set" "$bin/vrd-check" --data "$work/damaged"
+grep -q 'record 30, NextDrug: link to record 9000' "$work/out" || fail "the text report names record, field and link"
+expect 1 "a damaged set, --json" "$bin/vrd-check" --json --data "$work/damaged"
+python3 - "$work/out" <<'PY' || fail "the JSON lines"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+problems = [l for l in lines if "kind" in l]
+assert problems[0]["file"] == "DRUGS.DAT" and problems[0]["record"] == 30, problems[0]
+assert problems[0]["field"] == "NextDrug" and problems[0]["kind"] == "link-out-of-range", problems[0]
+summary = lines[-1]["summary"]
+assert summary["problems"] == len(problems) and summary["kinds"]["link-out-of-range"] == 1, summary
+PY
+
+# Nothing was written into the set that was checked.
+for f in "$work/damaged"/*; do
+  [ "$(find "$f" -newer "$work/out" | wc -l)" -eq 0 ] || fail "$f was changed by the check"
+done
+
+[ "$failures" -eq 0 ] && echo "all vrd-check command-line tests passed"
+exit $((failures > 0))

@@ -107,46 +107,59 @@ LogDateRange DefaultDateRange(const ParameterRecord& parameters) {
   return range;
 }
 
-bool KeyDateRange(Program& p, LogDateRange& range) {
-  enum class Step { kBegin, kEnd, kCheck } step = Step::kBegin;
+namespace {
+
+// The steps of the date range: its two fields, then the check that the range runs forward.
+enum class DateStep { kBegin, kEnd, kCheck, kLeave };
+
+// One date field of the range: where it stands, its message for a wrong format, and the steps
+// that Up and an accepted date lead to.
+struct DateField {
+  int labelColumn;
+  const char* label;
+  int fieldColumn;
+  const char* formatError;
+  DateStep up;
+  DateStep accepted;
+};
+
+constexpr DateField kBeginField{1, "ENTER BEGINNING DATE OF LOG ", 30, "BEGINNING DATE FORMAT IS 'MM-DD-YY'",
+                                DateStep::kLeave, DateStep::kEnd};
+constexpr DateField kEndField{43, "ENDING DATE ", 55, "ENDING DATE FORMAT IS 'MM-DD-YY'", DateStep::kBegin,
+                              DateStep::kCheck};
+
+// Keys one date and says which step comes next. Down, and a date not in the MM-DD-YY form,
+// keep the field; Esc goes straight to the check.
+DateStep KeyRangeDate(Program& p, const DateField& field, DateStep self, int32_t& date, std::string& shown) {
   std::string text;
+  switch (KeyDate(p, field.labelColumn, field.label, field.fieldColumn, date, text)) {
+    case ResultUp: return field.up;
+    case ResultEscape: return DateStep::kCheck;
+    case ResultDown: return self;
+    case ResultAccepted: break;
+  }
+  if (!HasTwoDashes(text)) {
+    ShowFormatError(p, field.formatError);
+    return self;
+  }
+  TakeDate(p, text, date, shown);
+  return field.accepted;
+}
+
+}  // namespace
+
+bool KeyDateRange(Program& p, LogDateRange& range) {
+  DateStep step = DateStep::kBegin;
   for (;;) {
     switch (step) {
-      case Step::kBegin:
-        switch (KeyDate(p, 1, "ENTER BEGINNING DATE OF LOG ", 30, range.BeginDate, text)) {
-          case ResultUp: return false;
-          case ResultEscape: step = Step::kCheck; break;
-          case ResultDown: break;
-          case ResultAccepted:
-            if (!HasTwoDashes(text)) {
-              ShowFormatError(p, "BEGINNING DATE FORMAT IS 'MM-DD-YY'");
-              break;
-            }
-            TakeDate(p, text, range.BeginDate, range.BeginText);
-            step = Step::kEnd;
-            break;
-        }
-        break;
-      case Step::kEnd:
-        switch (KeyDate(p, 43, "ENDING DATE ", 55, range.EndDate, text)) {
-          case ResultUp: step = Step::kBegin; break;
-          case ResultEscape: step = Step::kCheck; break;
-          case ResultDown: break;
-          case ResultAccepted:
-            if (!HasTwoDashes(text)) {
-              ShowFormatError(p, "ENDING DATE FORMAT IS 'MM-DD-YY'");
-              break;
-            }
-            TakeDate(p, text, range.EndDate, range.EndText);
-            step = Step::kCheck;
-            break;
-        }
-        break;
-      case Step::kCheck:
+      case DateStep::kLeave: return false;
+      case DateStep::kBegin: step = KeyRangeDate(p, kBeginField, step, range.BeginDate, range.BeginText); break;
+      case DateStep::kEnd: step = KeyRangeDate(p, kEndField, step, range.EndDate, range.EndText); break;
+      case DateStep::kCheck:
         // Compared in time, through the century window, not as plain numbers.
         if (!DateBefore(range.EndDate, range.BeginDate)) return true;
         ShowMessageAndWait(p, kDateMessageRow, "ENDING DATE IS BEFORE BEGINNING DATE - PRESS ANY KEY ", 0);
-        step = Step::kBegin;
+        step = DateStep::kBegin;
         break;
     }
   }

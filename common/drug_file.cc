@@ -126,7 +126,7 @@ DrugSearch FindDrugs(RecordFile& drugs, std::string_view text) {
     out.problem = Numbered("Drug file damaged: index record ", indexRecord, " cannot be read");
     return out;
   }
-  const int16_t first = GetInt16(index, size_t(2 * (slot - 1)));
+  const int16_t first = GetField(index.data(), IndexSlotField(slot));
   if (first == 0) {
     out.notFound = true;
     return out;

@@ -2,45 +2,35 @@
 
 namespace vrd {
 
+namespace {
+
+namespace d = drug_field;
+constexpr std::tuple kDrugFields{
+    Stored(&DrugRecord::NextDrug, d::NextDrug),
+    Stored(&DrugRecord::DrugName, d::DrugName),
+    Stored(&DrugRecord::Ndc, d::Ndc),
+    Stored(&DrugRecord::Strength, d::Strength),
+    Stored(&DrugRecord::UnitOfMeasure, d::UnitOfMeasure),
+    Stored(&DrugRecord::UnitCost, d::UnitCost),
+    Stored(&DrugRecord::DrugClass, d::DrugClass),
+    Stored(&DrugRecord::MaximumRefills, d::MaximumRefills),
+    Stored(&DrugRecord::QuantityOnHand, d::QuantityOnHand),
+    Stored(&DrugRecord::MarkUp, d::MarkUp),
+    Stored(&DrugRecord::Mfg, d::Mfg),
+    Stored(&DrugRecord::MarkUpType, d::MarkUpType),
+};
+
+}  // namespace
+
 DrugRecord DecodeDrugRecord(const Bytes& bytes) {
-  namespace o = drug_offset;
-  DrugRecord r;
-  r.raw = bytes;
-  r.raw.resize(kDrugRecordLength, 0);
-  const Bytes& b = r.raw;
-  r.NextDrug = GetInt16(b, o::NextDrug);
-  r.DrugName = GetText(b, o::DrugName, kDrugNameWidth);
-  r.Ndc = GetDouble(b, o::Ndc);
-  r.Strength = GetText(b, o::Strength, kStrengthWidth);
-  r.UnitOfMeasure = GetText(b, o::UnitOfMeasure, kUnitOfMeasureWidth);
-  r.UnitCost = GetSingle(b, o::UnitCost);
-  r.DrugClass = char(b[o::DrugClass]);
-  r.MaximumRefills = GetInt16(b, o::MaximumRefills);
-  r.QuantityOnHand = GetInt32(b, o::QuantityOnHand);
-  r.MarkUp = GetSingle(b, o::MarkUp);
-  r.Mfg = GetText(b, o::Mfg, kMfgWidth);
-  r.MarkUpType = char(b[o::MarkUpType]);
-  for (size_t i = 0; i < kLabelCodeCount; ++i) r.LabelCodes[i] = b[o::LabelCodes + i];
+  DrugRecord r = DecodeWith<DrugRecord>(kDrugFields, bytes, kDrugRecordLength);
+  for (size_t i = 0; i < kLabelCodeCount; ++i) r.LabelCodes[i] = r.raw[d::LabelCodes.at + i];
   return r;
 }
 
 Bytes EncodeDrugRecord(const DrugRecord& r) {
-  namespace o = drug_offset;
-  Bytes b = r.raw;
-  b.resize(kDrugRecordLength, 0);
-  PutInt16(b, o::NextDrug, r.NextDrug);
-  PutText(b, o::DrugName, kDrugNameWidth, r.DrugName);
-  PutDouble(b, o::Ndc, r.Ndc);
-  PutText(b, o::Strength, kStrengthWidth, r.Strength);
-  PutText(b, o::UnitOfMeasure, kUnitOfMeasureWidth, r.UnitOfMeasure);
-  PutSingle(b, o::UnitCost, r.UnitCost);
-  b[o::DrugClass] = uint8_t(r.DrugClass);
-  PutInt16(b, o::MaximumRefills, r.MaximumRefills);
-  PutInt32(b, o::QuantityOnHand, r.QuantityOnHand);
-  PutSingle(b, o::MarkUp, r.MarkUp);
-  PutText(b, o::Mfg, kMfgWidth, r.Mfg);
-  b[o::MarkUpType] = uint8_t(r.MarkUpType);
-  for (size_t i = 0; i < kLabelCodeCount; ++i) b[o::LabelCodes + i] = r.LabelCodes[i];
+  Bytes b = EncodeWith(kDrugFields, r, kDrugRecordLength);
+  for (size_t i = 0; i < kLabelCodeCount; ++i) b[d::LabelCodes.at + i] = r.LabelCodes[i];
   return b;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/bytes.h"
+#include "common/record_field.h"
 
 namespace vrd {
 
@@ -18,28 +19,32 @@ inline constexpr size_t kDrugRecordLength = 82;
 inline constexpr int kFirstIndexRecord = 2;
 inline constexpr int kFirstDrugRecord = 28;
 
-// Field offsets within a drug record.
-namespace drug_offset {
-inline constexpr size_t NextDrug = 0;
-inline constexpr size_t DrugName = 2;
-inline constexpr size_t Ndc = 27;
-inline constexpr size_t Strength = 35;
-inline constexpr size_t UnitOfMeasure = 43;
-inline constexpr size_t UnitCost = 46;
-inline constexpr size_t DrugClass = 50;
-inline constexpr size_t MaximumRefills = 51;
-inline constexpr size_t QuantityOnHand = 53;
-inline constexpr size_t MarkUp = 57;
-inline constexpr size_t Mfg = 61;
-inline constexpr size_t MarkUpType = 64;
-inline constexpr size_t LabelCodes = 65;
-}  // namespace drug_offset
-
-inline constexpr size_t kDrugNameWidth = 25;
-inline constexpr size_t kStrengthWidth = 8;
-inline constexpr size_t kUnitOfMeasureWidth = 3;
-inline constexpr size_t kMfgWidth = 3;
 inline constexpr size_t kLabelCodeCount = 10;
+
+// Where each field of a drug record lies.
+namespace drug_field {
+inline constexpr Int16Field NextDrug{0};
+inline constexpr TextField DrugName{2, 25};
+inline constexpr DoubleField Ndc{27};
+inline constexpr TextField Strength{35, 8};
+inline constexpr TextField UnitOfMeasure{43, 3};
+inline constexpr SingleField UnitCost{46};
+inline constexpr ByteField DrugClass{50};
+inline constexpr Int16Field MaximumRefills{51};
+inline constexpr Int32Field QuantityOnHand{53};
+inline constexpr SingleField MarkUp{57};
+inline constexpr TextField Mfg{61, 3};
+inline constexpr ByteField MarkUpType{64};
+inline constexpr ByteField LabelCodes{65};  // the first of kLabelCodeCount bytes
+}  // namespace drug_field
+
+// In a letter index record, the first drug of the chain of one index slot (1 on): an int16 each.
+constexpr Int16Field IndexSlotField(int slot) { return Int16Field{size_t(2 * (slot - 1))}; }
+
+inline constexpr size_t kDrugNameWidth = drug_field::DrugName.width;
+inline constexpr size_t kStrengthWidth = drug_field::Strength.width;
+inline constexpr size_t kUnitOfMeasureWidth = drug_field::UnitOfMeasure.width;
+inline constexpr size_t kMfgWidth = drug_field::Mfg.width;
 
 struct DrugRecord {
   int16_t NextDrug = 0;

@@ -5,11 +5,36 @@
 #include <string>
 
 #include "common/bytes.h"
+#include "common/record_field.h"
 #include "host/host.h"
 
 namespace vrd {
 
 inline constexpr size_t kParameterRecordLength = 128;
+
+// Where each field of the parameter record lies.
+namespace parameter_field {
+inline constexpr TextField DataDirectory{0, 20};
+inline constexpr TextField ProgramDirectory{20, 20};
+inline constexpr Int16Field TitleForeground{40};
+inline constexpr Int16Field TitleBackground{42};
+inline constexpr Int16Field NormalForeground{44};
+inline constexpr Int16Field NormalBackground{46};
+inline constexpr Int16Field InputForeground{48};
+inline constexpr Int16Field InputBackground{50};
+inline constexpr Int16Field ErrorForeground{52};
+inline constexpr Int16Field ErrorBackground{54};
+inline constexpr Int32Field LastRxNumber{56};
+inline constexpr TextField ServiceDate{60, 10};
+inline constexpr SingleField ProfessionalFee{70};
+inline constexpr Int16Field Reserved74{74};
+inline constexpr TextField ReservedText84{84, 25};  // blanks in a new file
+inline constexpr Int16Field LabelCount{109};
+inline constexpr ByteField CondensedLabels{117};
+inline constexpr ByteField AlphaRefill{118};
+inline constexpr TextField ReservedText119{119, 2};  // blanks in a new file
+inline constexpr ByteField RecordVersion{127};
+}  // namespace parameter_field
 
 struct ParameterRecord {
   std::string DataDirectory;     // 20 characters as stored

@@ -4,6 +4,71 @@ namespace vrd {
 
 namespace {
 
+// Each record's members and the fields they are stored in (the fields are in the header).
+constexpr std::tuple kRxIndexFields{Stored(&RxIndexRecord::FirstInChain, rx_index_field::FirstInChain)};
+
+constexpr std::tuple kPrescriptionHeaderFields{
+    Stored(&PrescriptionHeader::NextFreeRecord, prescription_header_field::NextFreeRecord)};
+
+namespace rx = prescription_field;
+using Rx = PrescriptionRecord;
+constexpr std::tuple kPrescriptionFields{
+    Stored(&Rx::RxNumber, rx::RxNumber),
+    Stored(&Rx::NextInChain, rx::NextInChain),
+    Stored(&Rx::PatientNumber, rx::PatientNumber),
+    Stored(&Rx::AuthorizedRefills, rx::AuthorizedRefills),
+    Stored(&Rx::CurrentRefill, rx::CurrentRefill),
+    Stored(&Rx::IssueDate, rx::IssueDate),
+    Stored(&Rx::ExpirationDate, rx::ExpirationDate),
+    Stored(&Rx::DrugName, rx::DrugName),
+    Stored(&Rx::DrugNumber, rx::DrugNumber),
+    Stored(&Rx::Strength, rx::Strength),
+    Stored(&Rx::UnitOfMeasure, rx::UnitOfMeasure),
+    Stored(&Rx::UnitCost, rx::UnitCost),
+    Stored(&Rx::UnitsDispensed, rx::UnitsDispensed),
+    Stored(&Rx::MarkUpType, rx::MarkUpType),
+    Stored(&Rx::MarkUp, rx::MarkUp),
+    Stored(&Rx::IssuedPrice, rx::IssuedPrice),
+    Stored(&Rx::DoctorName, rx::DoctorName),
+    Stored(&Rx::DoctorNumber, rx::DoctorNumber),
+    Stored(&Rx::PharmacistInitials, rx::PharmacistInitials),
+    Stored(&Rx::Sig, rx::Sig),
+    Stored(&Rx::SigExtension, rx::SigExtension),
+    Stored(&Rx::Status, rx::Status),
+    Stored(&Rx::Mfg, rx::Mfg),
+};
+
+constexpr std::tuple kPatientIndexFields{
+    Stored(&PatientIndexRecord::PatientRecordNumber, patient_index_field::PatientRecordNumber)};
+
+constexpr std::tuple kPatientFields{
+    Stored(&PatientRecord::PatientNumber, patient_field::PatientNumber),
+    Stored(&PatientRecord::LastName, patient_field::LastName),
+    Stored(&PatientRecord::FirstName, patient_field::FirstName),
+};
+
+namespace dr = doctor_field;
+constexpr std::tuple kDoctorFields{
+    Stored(&DoctorRecord::LastName, dr::LastName),
+    Stored(&DoctorRecord::FirstName, dr::FirstName),
+    Stored(&DoctorRecord::AddressLine1, dr::AddressLine1),
+    Stored(&DoctorRecord::AddressLine2, dr::AddressLine2),
+    Stored(&DoctorRecord::Telephone, dr::Telephone),
+    Stored(&DoctorRecord::RegistrationNumber, dr::RegistrationNumber),
+};
+
+constexpr std::tuple kSigDescFields{
+    Stored(&SigDescRecord::Abbreviation, sig_desc_field::Abbreviation),
+    Stored(&SigDescRecord::AbbreviationLength, sig_desc_field::AbbreviationLength),
+    Stored(&SigDescRecord::Expansion, sig_desc_field::Expansion),
+    Stored(&SigDescRecord::ExpansionLength, sig_desc_field::ExpansionLength),
+};
+
+constexpr std::tuple kSigExtFields{
+    Stored(&SigExtRecord::NextExtension, sig_ext_field::NextExtension),
+    Stored(&SigExtRecord::SigText, sig_ext_field::SigText),
+};
+
 // A record as read, made the record's length (a short read is zero-filled).
 Bytes Sized(const Bytes& bytes, size_t length) {
   Bytes b = bytes;
@@ -67,176 +132,50 @@ void ForEachLayoutField(Layout& l, Visit visit) {
 }  // namespace
 
 RxIndexRecord DecodeRxIndexRecord(const Bytes& bytes) {
-  RxIndexRecord r;
-  r.raw = Sized(bytes, kRxIndexRecordLength);
-  r.FirstInChain = GetInt32(r.raw, 0);
-  return r;
+  return DecodeWith<RxIndexRecord>(kRxIndexFields, bytes, kRxIndexRecordLength);
 }
-
-Bytes EncodeRxIndexRecord(const RxIndexRecord& r) {
-  Bytes b = Sized(r.raw, kRxIndexRecordLength);
-  PutInt32(b, 0, r.FirstInChain);
-  return b;
-}
+Bytes EncodeRxIndexRecord(const RxIndexRecord& r) { return EncodeWith(kRxIndexFields, r, kRxIndexRecordLength); }
 
 PrescriptionHeader DecodePrescriptionHeader(const Bytes& bytes) {
-  PrescriptionHeader r;
-  r.raw = Sized(bytes, kPrescriptionRecordLength);
-  r.NextFreeRecord = GetInt32(r.raw, 248);
-  return r;
+  return DecodeWith<PrescriptionHeader>(kPrescriptionHeaderFields, bytes, kPrescriptionRecordLength);
 }
-
 Bytes EncodePrescriptionHeader(const PrescriptionHeader& r) {
-  Bytes b = Sized(r.raw, kPrescriptionRecordLength);
-  PutInt32(b, 248, r.NextFreeRecord);
-  return b;
+  return EncodeWith(kPrescriptionHeaderFields, r, kPrescriptionRecordLength);
 }
 
 PrescriptionRecord DecodePrescriptionRecord(const Bytes& bytes) {
-  PrescriptionRecord r;
-  r.raw = Sized(bytes, kPrescriptionRecordLength);
-  const Bytes& x = r.raw;
-  r.RxNumber = GetInt32(x, 0);
-  r.NextInChain = GetInt32(x, 8);
-  r.PatientNumber = GetInt16(x, 12);
-  r.AuthorizedRefills = GetInt16(x, 14);
-  r.CurrentRefill = GetInt16(x, 16);
-  r.IssueDate = GetInt32(x, 18);
-  r.ExpirationDate = GetInt32(x, 22);
-  r.DrugName = GetText(x, 26, 25);
-  r.DrugNumber = GetInt16(x, 51);
-  r.Strength = GetText(x, 53, 8);
-  r.UnitOfMeasure = GetText(x, 61, 3);
-  r.UnitCost = GetSingle(x, 64);
-  r.UnitsDispensed = GetInt16(x, 68);
-  r.MarkUpType = char(x[70]);
-  r.MarkUp = GetSingle(x, 71);
-  r.IssuedPrice = GetSingle(x, 75);
-  r.DoctorName = GetText(x, 79, 35);
-  r.DoctorNumber = GetInt16(x, 114);
-  r.PharmacistInitials = GetText(x, 116, 3);
-  r.Sig = GetText(x, 119, 105);
-  r.SigExtension = GetInt32(x, 224);
-  r.Status = char(x[228]);
-  r.Mfg = GetText(x, 229, 3);
-  return r;
+  return DecodeWith<PrescriptionRecord>(kPrescriptionFields, bytes, kPrescriptionRecordLength);
 }
-
 Bytes EncodePrescriptionRecord(const PrescriptionRecord& r) {
-  Bytes b = Sized(r.raw, kPrescriptionRecordLength);
-  PutInt32(b, 0, r.RxNumber);
-  PutInt32(b, 8, r.NextInChain);
-  PutInt16(b, 12, r.PatientNumber);
-  PutInt16(b, 14, r.AuthorizedRefills);
-  PutInt16(b, 16, r.CurrentRefill);
-  PutInt32(b, 18, r.IssueDate);
-  PutInt32(b, 22, r.ExpirationDate);
-  PutText(b, 26, 25, r.DrugName);
-  PutInt16(b, 51, r.DrugNumber);
-  PutText(b, 53, 8, r.Strength);
-  PutText(b, 61, 3, r.UnitOfMeasure);
-  PutSingle(b, 64, r.UnitCost);
-  PutInt16(b, 68, r.UnitsDispensed);
-  b[70] = uint8_t(r.MarkUpType);
-  PutSingle(b, 71, r.MarkUp);
-  PutSingle(b, 75, r.IssuedPrice);
-  PutText(b, 79, 35, r.DoctorName);
-  PutInt16(b, 114, r.DoctorNumber);
-  PutText(b, 116, 3, r.PharmacistInitials);
-  PutText(b, 119, 105, r.Sig);
-  PutInt32(b, 224, r.SigExtension);
-  b[228] = uint8_t(r.Status);
-  PutText(b, 229, 3, r.Mfg);
-  return b;
+  return EncodeWith(kPrescriptionFields, r, kPrescriptionRecordLength);
 }
 
 PatientIndexRecord DecodePatientIndexRecord(const Bytes& bytes) {
-  PatientIndexRecord r;
-  r.raw = Sized(bytes, kPatientIndexRecordLength);
-  r.PatientRecordNumber = GetInt16(r.raw, 2);
-  return r;
+  return DecodeWith<PatientIndexRecord>(kPatientIndexFields, bytes, kPatientIndexRecordLength);
 }
-
 Bytes EncodePatientIndexRecord(const PatientIndexRecord& r) {
-  Bytes b = Sized(r.raw, kPatientIndexRecordLength);
-  PutInt16(b, 2, r.PatientRecordNumber);
-  return b;
+  return EncodeWith(kPatientIndexFields, r, kPatientIndexRecordLength);
 }
 
 PatientRecord DecodePatientRecord(const Bytes& bytes) {
-  PatientRecord r;
-  r.raw = Sized(bytes, kPatientRecordLength);
-  r.PatientNumber = GetInt16(r.raw, 2);
-  r.LastName = GetText(r.raw, 4, 20);
-  r.FirstName = GetText(r.raw, 24, 15);
-  return r;
+  return DecodeWith<PatientRecord>(kPatientFields, bytes, kPatientRecordLength);
 }
-
-Bytes EncodePatientRecord(const PatientRecord& r) {
-  Bytes b = Sized(r.raw, kPatientRecordLength);
-  PutInt16(b, 2, r.PatientNumber);
-  PutText(b, 4, 20, r.LastName);
-  PutText(b, 24, 15, r.FirstName);
-  return b;
-}
+Bytes EncodePatientRecord(const PatientRecord& r) { return EncodeWith(kPatientFields, r, kPatientRecordLength); }
 
 DoctorRecord DecodeDoctorRecord(const Bytes& bytes) {
-  DoctorRecord r;
-  r.raw = Sized(bytes, kDoctorRecordLength);
-  const Bytes& x = r.raw;
-  r.LastName = GetText(x, 2, 20);
-  r.FirstName = GetText(x, 22, 15);
-  r.AddressLine1 = GetText(x, 37, 30);
-  r.AddressLine2 = GetText(x, 67, 30);
-  r.Telephone = GetText(x, 97, 14);
-  r.RegistrationNumber = GetText(x, 111, 9);
-  return r;
+  return DecodeWith<DoctorRecord>(kDoctorFields, bytes, kDoctorRecordLength);
 }
-
-Bytes EncodeDoctorRecord(const DoctorRecord& r) {
-  Bytes b = Sized(r.raw, kDoctorRecordLength);
-  PutText(b, 2, 20, r.LastName);
-  PutText(b, 22, 15, r.FirstName);
-  PutText(b, 37, 30, r.AddressLine1);
-  PutText(b, 67, 30, r.AddressLine2);
-  PutText(b, 97, 14, r.Telephone);
-  PutText(b, 111, 9, r.RegistrationNumber);
-  return b;
-}
+Bytes EncodeDoctorRecord(const DoctorRecord& r) { return EncodeWith(kDoctorFields, r, kDoctorRecordLength); }
 
 SigDescRecord DecodeSigDescRecord(const Bytes& bytes) {
-  SigDescRecord r;
-  r.raw = Sized(bytes, kSigDescRecordLength);
-  r.Abbreviation = GetText(r.raw, 0, 4);
-  r.AbbreviationLength = GetInt16(r.raw, 4);
-  r.Expansion = GetText(r.raw, 6, 20);
-  r.ExpansionLength = GetInt16(r.raw, 26);
-  return r;
+  return DecodeWith<SigDescRecord>(kSigDescFields, bytes, kSigDescRecordLength);
 }
-
-Bytes EncodeSigDescRecord(const SigDescRecord& r) {
-  Bytes b = Sized(r.raw, kSigDescRecordLength);
-  PutText(b, 0, 4, r.Abbreviation);
-  PutInt16(b, 4, r.AbbreviationLength);
-  PutText(b, 6, 20, r.Expansion);
-  PutInt16(b, 26, r.ExpansionLength);
-  return b;
-}
+Bytes EncodeSigDescRecord(const SigDescRecord& r) { return EncodeWith(kSigDescFields, r, kSigDescRecordLength); }
 
 SigExtRecord DecodeSigExtRecord(const Bytes& bytes) {
-  SigExtRecord r;
-  r.raw = Sized(bytes, kSigExtRecordLength);
-  r.NextExtension = GetInt32(r.raw, 0);
-  r.SigText = GetText(r.raw, 4, 28);
-  return r;
+  return DecodeWith<SigExtRecord>(kSigExtFields, bytes, kSigExtRecordLength);
 }
-
-Bytes EncodeSigExtRecord(const SigExtRecord& r) {
-  Bytes b = Sized(r.raw, kSigExtRecordLength);
-  PutInt32(b, 0, r.NextExtension);
-  PutText(b, 4, 28, r.SigText);
-  return b;
-}
+Bytes EncodeSigExtRecord(const SigExtRecord& r) { return EncodeWith(kSigExtFields, r, kSigExtRecordLength); }
 
 LabelLayout DecodeLabelLayout(const Bytes& bytes) {
   LabelLayout r;

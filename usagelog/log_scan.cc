@@ -30,25 +30,10 @@ constexpr size_t kFlushBytes = 64 * 1024;
 constexpr uint64_t kSyncStartBytes = 512 * 1024;
 // Tries at emptying a PRESCIDX.UNS left by an earlier run before giving up.
 constexpr int kEmptyingAttempts = 3;
-constexpr size_t kDrugNameWidth = 25;
-constexpr size_t kPatientNameWidth = 35;
-
-// Offsets in a prescription record of the fields the scan reads itself; the printable columns
-// are taken by PutLogWorkRecord.
-constexpr size_t kRxNumberAt = 0;
-constexpr size_t kPatientNumberAt = 12;
-constexpr size_t kAuthorizedRefillsAt = 14;
-constexpr size_t kCurrentRefillAt = 16;
-constexpr size_t kIssueDateAt = 18;
-constexpr size_t kDrugNameAt = 26;
-constexpr size_t kDrugNumberAt = 51;
-constexpr size_t kStatusAt = 228;
-
-uint16_t Uint16At(const uint8_t* b, size_t at) { return uint16_t(b[at] | (b[at + 1] << 8)); }
-int16_t Int16At(const uint8_t* b, size_t at) { return int16_t(Uint16At(b, at)); }
-int32_t Int32At(const uint8_t* b, size_t at) {
-  return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
-}
+// The scan reads the fields it tests in place; the printable columns are taken by
+// PutLogWorkRecord.
+namespace rx = prescription_field;
+constexpr size_t kPatientNameWidth = log_work_field::PatientName.width;
 
 std::string PatientName(const PatientRecord& patient) {
   return PadRight(Trim(patient.FirstName) + " " + Trim(patient.LastName), kPatientNameWidth);
@@ -192,7 +177,7 @@ class PatientLookup final {
       *found = Found::kBeyondFile;
       return Status::Ok();
     }
-    const int16_t record = GetInt16(index_, at + 2);
+    const int16_t record = GetField(index_.data() + at, patient_index_field::PatientRecordNumber);
     if (record == 0) {
       *found = Found::kNoPatient;
       return Status::Ok();
@@ -310,33 +295,33 @@ class Scan final {
   // table of all 65,536, turns most records away before anything else of them is read.
   bool ScanChunk(const uint8_t* chunk, size_t records) {
     for (size_t i = 0; i < records; ++i) {
-      const uint8_t* rx = chunk + i * kPrescriptionRecordLength;
-      if (listed_.test(Uint16At(rx, kDrugNumberAt)) && !Consider(rx)) return false;
+      const uint8_t* record = chunk + i * kPrescriptionRecordLength;
+      if (listed_.test(uint16_t(GetField(record, rx::DrugNumber))) && !Consider(record)) return false;
     }
     return true;
   }
 
   // One record of a listed drug number: not void, issued within the range, and the drug's name
   // as listed.
-  bool Consider(const uint8_t* rx) {
-    if (rx[kStatusAt] == 'V') return true;
-    const int64_t issued = DateOrder(Int32At(rx, kIssueDateAt));
+  bool Consider(const uint8_t* record) {
+    if (GetField(record, rx::Status) == 'V') return true;
+    const int64_t issued = DateOrder(GetField(record, rx::IssueDate));
     if (issued < begin_ || issued > end_) return true;
-    const int16_t drugNumber = Int16At(rx, kDrugNumberAt);
+    const int16_t drugNumber = GetField(record, rx::DrugNumber);
     for (size_t j = 0; j < list_.entries.size(); ++j) {
       const SelectedDrug& drug = list_.entries[j];
-      if (drug.DrugNumber != drugNumber || drug.DrugName.size() != kDrugNameWidth ||
-          std::memcmp(rx + kDrugNameAt, drug.DrugName.data(), kDrugNameWidth) != 0)
+      if (drug.DrugNumber != drugNumber || drug.DrugName.size() != rx::DrugName.width ||
+          std::memcmp(record + rx::DrugName.at, drug.DrugName.data(), rx::DrugName.width) != 0)
         continue;
-      if (!Match(j, rx)) return false;
+      if (!Match(j, record)) return false;
     }
     return true;
   }
 
-  bool Match(size_t j, const uint8_t* rx) {
+  bool Match(size_t j, const uint8_t* record) {
     PatientLookup::Found found = PatientLookup::Found::kNoPatient;
     std::string_view patientName;
-    Status s = patientLookup_.Find(Int16At(rx, kPatientNumberAt), &patientName, &found);
+    Status s = patientLookup_.Find(GetField(record, rx::PatientNumber), &patientName, &found);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
     if (found == PatientLookup::Found::kNoPatient) return true;  // left out without a word
     if (found == PatientLookup::Found::kBeyondFile) return LeaveOutUnknownPatient();
@@ -349,9 +334,9 @@ class Scan final {
     ShowCount(j, drug.RxFound);
 
     ++result_.matchCount;
-    PutSortLine(writer_->NextLine(), Int32At(rx, kRxNumberAt), Int16At(rx, kAuthorizedRefillsAt),
-                Int16At(rx, kCurrentRefillAt), result_.matchCount);
-    PutLogWorkRecord(rx, patientName, issueDates_.Of(Int32At(rx, kIssueDateAt)), writer_->NextRecord());
+    PutSortLine(writer_->NextLine(), GetField(record, rx::RxNumber), GetField(record, rx::AuthorizedRefills),
+                GetField(record, rx::CurrentRefill), result_.matchCount);
+    PutLogWorkRecord(record, patientName, issueDates_.Of(GetField(record, rx::IssueDate)), writer_->NextRecord());
     s = writer_->Added();
     if (!s.ok()) return Fail("The log's work files cannot be written.", s);
     return true;

@@ -3,83 +3,79 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/prescription_records.h"
 #include "usagelog/integer_columns.h"
 
 namespace vrd {
 
 namespace {
 
-struct Field {
-  std::string LogWorkRecord::*member;
-  size_t offset;
-  size_t width;
+namespace work = log_work_field;
+namespace rx = prescription_field;
+using Work = LogWorkRecord;
+constexpr std::tuple kFields{
+    Stored(&Work::RxNumberText, work::RxNumberText),
+    Stored(&Work::AuthorizedRefillsText, work::AuthorizedRefillsText),
+    Stored(&Work::CurrentRefillText, work::CurrentRefillText),
+    Stored(&Work::IssuedText, work::IssuedText),
+    Stored(&Work::DrugName, work::DrugName),
+    Stored(&Work::Strength, work::Strength),
+    Stored(&Work::Mfg, work::Mfg),
+    Stored(&Work::UnitsText, work::UnitsText),
+    Stored(&Work::PharmacistInitials, work::PharmacistInitials),
+    Stored(&Work::PatientName, work::PatientName),
+    Stored(&Work::DoctorName, work::DoctorName),
 };
 
-constexpr Field kFields[] = {
-    {&LogWorkRecord::RxNumberText, 0, 6},        {&LogWorkRecord::AuthorizedRefillsText, 6, 2},
-    {&LogWorkRecord::CurrentRefillText, 8, 2},   {&LogWorkRecord::IssuedText, 10, 8},
-    {&LogWorkRecord::DrugName, 18, 25},          {&LogWorkRecord::Strength, 43, 8},
-    {&LogWorkRecord::Mfg, 51, 3},                {&LogWorkRecord::UnitsText, 54, 5},
-    {&LogWorkRecord::PharmacistInitials, 59, 3}, {&LogWorkRecord::PatientName, 62, 35},
-    {&LogWorkRecord::DoctorName, 97, 35},
-};
-
-// Where the columns come from in a prescription record (as DecodePrescriptionRecord reads it).
-constexpr size_t kRxNumberAt = 0;
-constexpr size_t kAuthorizedRefillsAt = 14;
-constexpr size_t kCurrentRefillAt = 16;
-constexpr size_t kDrugNameAt = 26;
-constexpr size_t kStrengthAt = 53;
-constexpr size_t kUnitsDispensedAt = 68;
-constexpr size_t kDoctorNameAt = 79;
-constexpr size_t kPharmacistInitialsAt = 116;
-constexpr size_t kMfgAt = 229;
-constexpr size_t kDoctorNameWidth = 35;
-
-int16_t Int16At(const uint8_t* b, size_t at) { return int16_t(uint16_t(b[at] | (b[at + 1] << 8))); }
-int32_t Int32At(const uint8_t* b, size_t at) {
-  return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24);
+void PutNumber(uint8_t* record, TextField field, long long value) {
+  PutIntegerColumn(reinterpret_cast<char*>(record + field.at), value, field.width);
 }
 
-void PutNumber(uint8_t* out, size_t offset, size_t width, long long value) {
-  PutIntegerColumn(reinterpret_cast<char*>(out + offset), value, width);
+// Text of at most the field's width, blank-padded to it.
+void PutPadded(uint8_t* record, TextField field, std::string_view text) {
+  const size_t n = std::min(text.size(), field.width);
+  std::memcpy(record + field.at, text.data(), n);
+  std::memset(record + field.at + n, ' ', field.width - n);
 }
 
-// Text of at most `width` characters, blank-padded to it.
-void PutPadded(uint8_t* out, size_t offset, size_t width, std::string_view text) {
-  const size_t n = std::min(text.size(), width);
-  std::memcpy(out + offset, text.data(), n);
-  std::memset(out + offset + n, ' ', width - n);
+// A text field of the prescription as stored, into a field of the same width.
+void PutCopied(uint8_t* record, TextField field, const uint8_t* prescription, TextField from) {
+  std::memcpy(record + field.at, prescription + from.at, field.width);
 }
 
 // The doctor's name without its leading and trailing blanks, padded back to its width.
-void PutDoctorName(uint8_t* out, size_t offset, const uint8_t* name) {
-  size_t first = 0, end = kDoctorNameWidth;
+void PutDoctorName(uint8_t* record, const uint8_t* prescription) {
+  const uint8_t* name = prescription + rx::DoctorName.at;
+  size_t first = 0, end = rx::DoctorName.width;
   while (end > 0 && name[end - 1] == ' ') --end;
   while (first < end && name[first] == ' ') ++first;
-  PutPadded(out, offset, kDoctorNameWidth,
-            std::string_view(reinterpret_cast<const char*>(name + first), end - first));
+  PutPadded(record, work::DoctorName, std::string_view(reinterpret_cast<const char*>(name + first), end - first));
 }
+
+// The columns copied as stored must be as wide as the prescription's fields they come from.
+static_assert(work::DrugName.width == rx::DrugName.width && work::Strength.width == rx::Strength.width &&
+              work::Mfg.width == rx::Mfg.width && work::PharmacistInitials.width == rx::PharmacistInitials.width);
 
 }  // namespace
 
-void PutLogWorkRecord(const uint8_t* rx, std::string_view patientName, std::string_view issuedText, uint8_t* out) {
-  PutNumber(out, 0, 6, Int32At(rx, kRxNumberAt));
-  PutNumber(out, 6, 2, Int16At(rx, kAuthorizedRefillsAt));
-  PutNumber(out, 8, 2, Int16At(rx, kCurrentRefillAt));
-  PutPadded(out, 10, 8, issuedText);
-  std::memcpy(out + 18, rx + kDrugNameAt, 25);
-  std::memcpy(out + 43, rx + kStrengthAt, 8);
-  std::memcpy(out + 51, rx + kMfgAt, 3);
-  PutNumber(out, 54, 5, Int16At(rx, kUnitsDispensedAt));
-  std::memcpy(out + 59, rx + kPharmacistInitialsAt, 3);
-  PutPadded(out, 62, 35, patientName);
-  PutDoctorName(out, 97, rx + kDoctorNameAt);
+void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
+                      uint8_t* record) {
+  PutNumber(record, work::RxNumberText, GetField(prescription, rx::RxNumber));
+  PutNumber(record, work::AuthorizedRefillsText, GetField(prescription, rx::AuthorizedRefills));
+  PutNumber(record, work::CurrentRefillText, GetField(prescription, rx::CurrentRefill));
+  PutPadded(record, work::IssuedText, issuedText);
+  PutCopied(record, work::DrugName, prescription, rx::DrugName);
+  PutCopied(record, work::Strength, prescription, rx::Strength);
+  PutCopied(record, work::Mfg, prescription, rx::Mfg);
+  PutNumber(record, work::UnitsText, GetField(prescription, rx::UnitsDispensed));
+  PutCopied(record, work::PharmacistInitials, prescription, rx::PharmacistInitials);
+  PutPadded(record, work::PatientName, patientName);
+  PutDoctorName(record, prescription);
 }
 
 Bytes EncodeLogWorkRecord(const LogWorkRecord& record) {
   Bytes b(kLogWorkRecordLength, ' ');
-  for (const Field& f : kFields) PutText(b, f.offset, f.width, record.*f.member);
+  PutFields(kFields, record, b);
   return b;
 }
 
@@ -87,7 +83,7 @@ LogWorkRecord DecodeLogWorkRecord(const Bytes& bytes) {
   Bytes b = bytes;
   b.resize(kLogWorkRecordLength, ' ');
   LogWorkRecord record;
-  for (const Field& f : kFields) record.*f.member = GetText(b, f.offset, f.width);
+  GetFields(kFields, b.data(), record);
   return record;
 }
 

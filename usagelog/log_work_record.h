@@ -7,14 +7,27 @@
 #include <string_view>
 
 #include "common/bytes.h"
+#include "common/record_field.h"
 
 namespace vrd {
 
 inline constexpr size_t kLogWorkRecordLength = 132;
 
-// Every field is text of its width (offset: width): RxNumberText 0:6, AuthorizedRefillsText
-// 6:2, CurrentRefillText 8:2, IssuedText 10:8, DrugName 18:25, Strength 43:8, Mfg 51:3,
-// UnitsText 54:5, PharmacistInitials 59:3, PatientName 62:35, DoctorName 97:35.
+// Where each field lies; every field is text of its width.
+namespace log_work_field {
+inline constexpr TextField RxNumberText{0, 6};
+inline constexpr TextField AuthorizedRefillsText{6, 2};
+inline constexpr TextField CurrentRefillText{8, 2};
+inline constexpr TextField IssuedText{10, 8};
+inline constexpr TextField DrugName{18, 25};
+inline constexpr TextField Strength{43, 8};
+inline constexpr TextField Mfg{51, 3};
+inline constexpr TextField UnitsText{54, 5};
+inline constexpr TextField PharmacistInitials{59, 3};
+inline constexpr TextField PatientName{62, 35};
+inline constexpr TextField DoctorName{97, 35};
+}  // namespace log_work_field
+
 struct LogWorkRecord {
   std::string RxNumberText;
   std::string AuthorizedRefillsText;

@@ -59,7 +59,7 @@ std::string BuildDrugFile(const std::vector<DrugSpec>& drugs) {
       return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
                                           [](char c, char d) { return uint8_t(c) < uint8_t(d); });
     });
-    PutInt16(index[size_t(key.first)], size_t(2 * (key.second - 1)), int16_t(DrugRecordNumber(members[0])));
+    PutField(index[size_t(key.first)], IndexSlotField(key.second), int16_t(DrugRecordNumber(members[0])));
     for (size_t k = 0; k < members.size(); ++k)
       records[members[k]].NextDrug = k + 1 < members.size() ? int16_t(DrugRecordNumber(members[k + 1])) : 0;
   }

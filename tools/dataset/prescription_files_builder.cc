@@ -62,8 +62,8 @@ int16_t PrescriptionFilesBuilder::AddPatient(int16_t patientNumber, std::string_
                                              std::string_view firstName) {
   PatientRecord p;
   p.PatientNumber = patientNumber;
-  p.LastName = PadRight(lastName, 20);
-  p.FirstName = PadRight(firstName, 15);
+  p.LastName = PadRight(lastName, patient_field::LastName.width);
+  p.FirstName = PadRight(firstName, patient_field::FirstName.width);
   const int16_t record = AddPatientRecord(p);
   SetPatientIndex(patientNumber, record);
   return record;
@@ -89,21 +89,22 @@ DoctorRecord PrescriptionFilesBuilder::Doctor(std::string_view firstName, std::s
                                               std::string_view address1, std::string_view address2,
                                               std::string_view telephone, std::string_view registration) {
   DoctorRecord d;
-  d.FirstName = PadRight(firstName, 15);
-  d.LastName = PadRight(lastName, 20);
-  d.AddressLine1 = PadRight(address1, 30);
-  d.AddressLine2 = PadRight(address2, 30);
-  d.Telephone = PadRight(telephone, 14);
-  d.RegistrationNumber = PadRight(registration, 9);
+  d.FirstName = PadRight(firstName, doctor_field::FirstName.width);
+  d.LastName = PadRight(lastName, doctor_field::LastName.width);
+  d.AddressLine1 = PadRight(address1, doctor_field::AddressLine1.width);
+  d.AddressLine2 = PadRight(address2, doctor_field::AddressLine2.width);
+  d.Telephone = PadRight(telephone, doctor_field::Telephone.width);
+  d.RegistrationNumber = PadRight(registration, doctor_field::RegistrationNumber.width);
   return d;
 }
 
 void PrescriptionFilesBuilder::AddAbbreviation(std::string_view abbreviation, std::string_view expansion) {
   SigDescRecord r;
-  r.Abbreviation = PadRight(abbreviation, 4);
-  r.AbbreviationLength = int16_t(std::min<size_t>(abbreviation.size(), 4));
-  r.Expansion = PadRight(expansion, 20);
-  r.ExpansionLength = int16_t(std::min<size_t>(expansion.size(), 20));
+  namespace f = sig_desc_field;
+  r.Abbreviation = PadRight(abbreviation, f::Abbreviation.width);
+  r.AbbreviationLength = int16_t(std::min(abbreviation.size(), f::Abbreviation.width));
+  r.Expansion = PadRight(expansion, f::Expansion.width);
+  r.ExpansionLength = int16_t(std::min(expansion.size(), f::Expansion.width));
   AddSigDesc(r);
 }
 
@@ -113,7 +114,7 @@ int32_t PrescriptionFilesBuilder::AddSigExtensionChain(const std::vector<std::st
   int32_t first = 0;
   for (size_t i = 0; i < pieces.size(); ++i) {
     SigExtRecord r;
-    r.SigText = PadRight(pieces[i], 28);
+    r.SigText = PadRight(pieces[i], sig_ext_field::SigText.width);
     sigExts_.push_back(r);
     const int32_t record = int32_t(sigExts_.size());
     if (i == 0)
@@ -175,19 +176,19 @@ PrescriptionRecord SamplePrescription(int32_t rxNumber) {
   rx.CurrentRefill = 1;
   rx.IssueDate = 261222;
   rx.ExpirationDate = 271222;
-  rx.DrugName = PadRight("AMOXICILLIN", 25);
+  rx.DrugName = PadRight("AMOXICILLIN", prescription_field::DrugName.width);
   rx.DrugNumber = 28;
-  rx.Strength = PadRight("250MG", 8);
+  rx.Strength = PadRight("250MG", prescription_field::Strength.width);
   rx.UnitOfMeasure = "CAP";
   rx.UnitCost = 0.125f;
   rx.UnitsDispensed = 30;
   rx.MarkUpType = 'P';
   rx.MarkUp = 40;
   rx.IssuedPrice = 12.5f;
-  rx.DoctorName = PadRight("JOHN SMITH", 35);
+  rx.DoctorName = PadRight("JOHN SMITH", prescription_field::DoctorName.width);
   rx.DoctorNumber = 1;
   rx.PharmacistInitials = "ABC";
-  rx.Sig = PadRight("TAB,PO,", 105);
+  rx.Sig = PadRight("TAB,PO,", prescription_field::Sig.width);
   rx.Mfg = "MFG";
   return rx;
 }

@@ -25,13 +25,13 @@ const DrugDamage kDrugDamage[] = {
     {"link out of the file at a chain's end",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutField16(d, kLen, chain.back(), drug_offset::NextDrug, 9000);
+       PutField16(d, kLen, chain.back(), drug_field::NextDrug.at, 9000);
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "link-out-of-range"}};
      }},
     {"link into the header and index records",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutField16(d, kLen, chain.back(), drug_offset::NextDrug, 5);
+       PutField16(d, kLen, chain.back(), drug_field::NextDrug.at, 5);
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "link-out-of-range"}};
      }},
     {"slot out of the file",
@@ -42,31 +42,31 @@ const DrugDamage kDrugDamage[] = {
     {"chain that comes back to its first drug",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutField16(d, kLen, chain.back(), drug_offset::NextDrug, int16_t(chain.front()));
+       PutField16(d, kLen, chain.back(), drug_field::NextDrug.at, int16_t(chain.front()));
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "chain-loop"}};
      }},
     {"name below the one before it",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutFieldText(d, kLen, chain[1], drug_offset::DrugName, "AC                       ");
+       PutFieldText(d, kLen, chain[1], drug_field::DrugName.at, "AC                       ");
        return std::vector<std::pair<int64_t, std::string>>{{chain[1], "name-order"}};
      }},
     {"drug renamed out of its slot",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutFieldText(d, kLen, chain.back(), drug_offset::DrugName, "ADZ                      ");
+       PutFieldText(d, kLen, chain.back(), drug_field::DrugName.at, "ADZ                      ");
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "wrong-slot"}};
      }},
     {"drug cut out of its chain",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'A', 3);
-       PutField16(d, kLen, chain[chain.size() - 2], drug_offset::NextDrug, 0);
+       PutField16(d, kLen, chain[chain.size() - 2], drug_field::NextDrug.at, 0);
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "unreachable"}};
      }},
     {"name with no slot",
      [](std::string& d) {
        const auto chain = DrugChain(d, 'Z', 15);
-       PutFieldText(d, kLen, chain.back(), drug_offset::DrugName, "Z~                       ");
+       PutFieldText(d, kLen, chain.back(), drug_field::DrugName.at, "Z~                       ");
        return std::vector<std::pair<int64_t, std::string>>{{chain.back(), "name-without-slot"}};
      }},
     {"empty slot pointing at a drug of another prefix",
@@ -119,7 +119,7 @@ TEST(DrugCheckTest, AMissingFileIsReported) {
 TEST(DrugCheckTest, ADamagedRecordIsNamedWithItsFieldAndWhatTheProgramsDo) {
   DataFiles files = SampleFiles();
   const auto chain = DrugChain(files.at(kDrugs), 'A', 3);
-  PutField16(files.at(kDrugs), kLen, chain.back(), drug_offset::NextDrug, 9000);
+  PutField16(files.at(kDrugs), kLen, chain.back(), drug_field::NextDrug.at, 9000);
   const auto findings = CheckFiles(files).Findings();
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].field, "NextDrug");

@@ -8,7 +8,7 @@
 
 namespace vrd {
 
-inline constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+inline constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 class SignalHold final {
  public:

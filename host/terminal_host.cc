@@ -15,6 +15,8 @@
 #include "host/cp437.h"
 #include "host/printer_target.h"
 #include "host/signal_hold.h"
+#include "host/terminal_check.h"
+#include "host/too_small_notice.h"
 
 // Last: curses names a few macros that would clash with the standard library's members.
 #define NCURSES_NOMACROS 1
@@ -58,10 +60,41 @@ void ResetSignalHandlers() {
   sigaction(SIGPIPE, &gOldPipeAction, nullptr);
 }
 
-// Starts curses on the terminal; the message says why not.
+// The escape delay: ESCDELAY from the environment when it is a number of milliseconds, else the
+// suite's short one, so that Esc acts at once (0 would split the arrow keys' sequences). A slow
+// link whose sequences arrive in pieces needs a longer one, which the user sets.
+int EscapeDelay() {
+  constexpr int kSuiteDelay = 25;
+  const char* v = std::getenv("ESCDELAY");
+  if (!v || !*v) return kSuiteDelay;
+  char* end = nullptr;
+  const long ms = std::strtol(v, &end, 10);
+  if (*end != '\0' || ms < 0 || ms > 10'000) return kSuiteDelay;
+  return int(ms);
+}
+
+// Home, End, Insert and Delete as common emulators send them, wherever the terminal description
+// names other sequences for those keys (or none). A sequence the description already uses, or
+// one that begins a longer sequence it knows, is left alone.
+void DefineKeyVariants() {
+  static const struct {
+    const char* sequence;
+    int key;
+  } kVariants[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},
+  };
+  for (const auto& v : kVariants)
+    if (key_defined(v.sequence) == 0) define_key(v.sequence, v.key);
+}
+
+// Starts curses on the terminal; the message says why not. A terminal smaller than 80x25 is
+// not refused: the host shows its notice until the terminal is large enough.
 bool StartTerminal(std::string* why) {
-  InstallSignalHandlers();
   use_tioctl(TRUE);  // the size the terminal reports wins over stale LINES/COLUMNS
+  if (!TerminalCanBeUsed(why)) return false;
+  InstallSignalHandlers();
   gScreen = newterm(nullptr, stdout, stdin);
   if (!gScreen) {
     ResetSignalHandlers();
@@ -70,16 +103,6 @@ bool StartTerminal(std::string* why) {
     return false;
   }
   gTerminalUp = 1;
-  if (COLS < kScreenColumns || LINES < kScreenRows) {
-    *why = "This program needs a terminal of at least 80 columns and 25 rows; this one has " +
-           std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-    gTerminalUp = 0;
-    endwin();
-    delscreen(gScreen);
-    gScreen = nullptr;
-    ResetSignalHandlers();
-    return false;
-  }
   raw();
   noecho();
   nonl();
@@ -87,7 +110,8 @@ bool StartTerminal(std::string* why) {
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
-  set_escdelay(25);  // Esc acts at once; 0 would split the arrow keys' sequences
+  set_escdelay(EscapeDelay());
+  DefineKeyVariants();
   return true;
 }
 
@@ -245,8 +269,7 @@ void TerminalHost::Draw() {
 void TerminalHost::ShowTooSmall() {
   SignalHold hold;
   werase(stdscr);
-  const std::string notice = "Please make this terminal at least 80 columns by 25 rows (it is " +
-                             std::to_string(COLS) + " x " + std::to_string(LINES) + " now).";
+  const std::string notice = TooSmallNotice(COLS, LINES);
   mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
   wrefresh(stdscr);
   drawnValid_ = false;
@@ -285,32 +308,43 @@ Key TerminalHost::ReadKey() {
       Resized();
       continue;
     }
-    if (!LargeEnough()) continue;  // keys wait until the whole screen can be seen
-    if (kind == KEY_CODE_YES) {
-      switch (ch) {
-        case KEY_UP: case KEY_SR: return keys::Up;
-        case KEY_DOWN: case KEY_SF: return keys::Down;
-        case KEY_LEFT: case KEY_SLEFT: return keys::Left;
-        case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
-        case KEY_HOME: case KEY_SHOME: case KEY_A1: return keys::Home;
-        case KEY_END: case KEY_SEND: case KEY_C1: return keys::End;
-        case KEY_IC: case KEY_SIC: return keys::Insert;
-        case KEY_DC: case KEY_SDC: return keys::Delete;
-        case KEY_BACKSPACE: return keys::Backspace;
-        case KEY_ENTER: return keys::Enter;
-        case KEY_PPAGE: case KEY_A3: return Key{true, 73};
-        case KEY_NPAGE: case KEY_C3: return Key{true, 81};
-        case KEY_B2: return Key{true, 76};
-        case KEY_BTAB: return Key{true, 15};
-        default: break;
-      }
-      if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key{true, int(59 + (ch - KEY_F(1)))};
-      if (ch == KEY_F(11) || ch == KEY_F(12)) return Key{true, int(133 + (ch - KEY_F(11)))};
-      return kIgnoredKey;
+    const std::optional<Key> key = Decode(kind, ch);
+    if (!key) continue;
+    // Typed while the screen cannot be seen whole, a key would act on a prompt nobody can read
+    // (a "Y" to replace data, say): it is refused with the bell and never reaches the program.
+    if (!LargeEnough()) {
+      beep();
+      continue;
     }
-    if (ch == 27) return AfterEscape();
-    if (std::optional<Key> key = CharacterKey(uint32_t(ch))) return *key;
+    return *key;
   }
+}
+
+std::optional<Key> TerminalHost::Decode(int kind, uint32_t ch) {
+  if (kind == KEY_CODE_YES) {
+    switch (ch) {
+      case KEY_UP: case KEY_SR: return keys::Up;
+      case KEY_DOWN: case KEY_SF: return keys::Down;
+      case KEY_LEFT: case KEY_SLEFT: return keys::Left;
+      case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
+      case KEY_HOME: case KEY_SHOME: case KEY_A1: return keys::Home;
+      case KEY_END: case KEY_SEND: case KEY_C1: return keys::End;
+      case KEY_IC: case KEY_SIC: return keys::Insert;
+      case KEY_DC: case KEY_SDC: return keys::Delete;
+      case KEY_BACKSPACE: return keys::Backspace;
+      case KEY_ENTER: return keys::Enter;
+      case KEY_PPAGE: case KEY_A3: return Key{true, 73};
+      case KEY_NPAGE: case KEY_C3: return Key{true, 81};
+      case KEY_B2: return Key{true, 76};
+      case KEY_BTAB: return Key{true, 15};
+      default: break;
+    }
+    if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key{true, int(59 + (ch - KEY_F(1)))};
+    if (ch == KEY_F(11) || ch == KEY_F(12)) return Key{true, int(133 + (ch - KEY_F(11)))};
+    return kIgnoredKey;
+  }
+  if (ch == 27) return AfterEscape();
+  return CharacterKey(ch);
 }
 
 std::optional<Key> TerminalHost::CharacterKey(uint32_t ch) const {

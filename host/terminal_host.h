@@ -17,8 +17,9 @@ namespace vrd {
 
 class TerminalHost final : public Host {
  public:
-  // Sets the locale and the terminal up. Fails, with the terminal left as it was, when the
-  // terminal cannot be used or is smaller than 80x25 (the message says so, for the user).
+  // Sets the locale and the terminal up. Fails, with nothing written to the terminal, when
+  // standard input and output are not a terminal or it cannot address its cursor (the message
+  // says so, for the user). A terminal smaller than 80x25 is waited out (see ReadKey).
   static Status Create(std::unique_ptr<TerminalHost>* out);
   // Restores the terminal.
   ~TerminalHost() override;
@@ -26,8 +27,9 @@ class TerminalHost final : public Host {
   TerminalHost& operator=(const TerminalHost&) = delete;
 
   Screen& screen() override { return screen_; }
-  // Draws what changed, then waits for a key without using the processor. A terminal made
-  // smaller than 80x25 shows a notice and takes no keys until it is large enough again.
+  // Draws what changed, then waits for a key without using the processor. A terminal smaller
+  // than 80x25 shows a notice with both sizes instead of the screen, and refuses keys with the
+  // bell until it is large enough.
   Key ReadKey() override;
   void PresentSoon() override;
   FileSystem& files() override { return files_; }
@@ -48,6 +50,7 @@ class TerminalHost final : public Host {
   void Resized();
   bool LargeEnough() const;
   void ShowTooSmall();
+  std::optional<Key> Decode(int kind, uint32_t ch);
   std::optional<Key> CharacterKey(uint32_t ch) const;
   Key AfterEscape();
 

@@ -2,8 +2,9 @@
 # The terminal host as a user meets it: the probe program runs in a private tmux server
 # (its own socket, an 80x25 window, TERM and locale pinned) and is driven with send-keys.
 # Checks: glyphs of the control bytes, colours, key names, Esc without a following key, a
-# resize below 80x25 and back, a hand-over (missing and present), a terminal that is too small,
-# SIGTERM while waiting, and the terminal restored after each end.
+# resize below 80x25 and back, a hand-over (missing and present), a start smaller than 80x25,
+# terminals that cannot be used, ESCDELAY, the Home/End/Insert/Delete variants, SIGTERM and
+# SIGQUIT while waiting, and the terminal restored after each end.
 #   host_probe_test.sh PROBE [--measure]   (--measure also prints the processor time used while
 #                                           waiting 10 s for a key, and how soon Esc shows)
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
@@ -101,14 +102,19 @@ n=$((n + 1))
 expect main "key $n 'b'" "the probe rings the bell"
 if [ "$(T display -p -t main '#{window_bell_flag}')" = 1 ]; then pass "the bell reached the terminal"; else fail "no bell"; fi
 
-# Smaller than 80x25: a notice, keys held back; large again: the screen comes back whole.
+# Smaller than 80x25: a notice with both sizes, keys refused with the bell; large again: the
+# screen comes back whole.
 T resize-window -t main -x 70 -y 20
-expect main "at least 80 columns by 25 rows" "a notice when the terminal is made too small"
+expect main "Please make this terminal at least 80 x 25 (it is 70 x 20)." "a notice when the terminal is made too small"
+T new-window -d -t main  # looking at another window and back clears the bell flag of the "b" above
+T select-window -t main:1; T select-window -t main:0
+check '[ "$(T display -p -t main:0 "#{window_bell_flag}")" = 0 ]' "(the bell flag is clear before the key)"
 T send-keys -t main z
-sleep 0.2
+sleep 0.3
+if [ "$(T display -p -t main:0 '#{window_bell_flag}')" = 1 ]; then pass "a key typed under the notice rings the bell"; else fail "no bell for a key under the notice"; fi
 T resize-window -t main -x 80 -y 25
 expect main "$want" "the screen is drawn again at 80x25"
-press k "'k'"   # the z typed while too small was not taken
+press k "'k'"   # the z typed while too small was refused, not kept
 
 n=$((n + 1))
 T send-keys -t main x
@@ -169,11 +175,64 @@ T send-keys -t plain q
 expect plain "EXIT=0" "vt100: 'q' ends the probe"
 restored plain
 
-# ---- 5. A terminal smaller than 80x25. ----
-start small 60 20
-expect small "This program needs a terminal of at least 80 columns and 25 rows; this one has 60 x 20." "too small a terminal is told so"
-expect small "EXIT=1" "... and the probe ends with status 1"
+# ---- 5. Started smaller than 80x25: waited out; the notice fits any width. ----
+start small 80 24
+expect small "Please make this terminal at least 80 columns by 25 rows (it is 80 x 24 now)." "an 80x24 start shows the notice"
+T send-keys -t small a
+T resize-window -t small -x 80 -y 25
+expect small "keys:" "... and the probe once the window is 80x25"
+T send-keys -t small Up
+expect small "key 1 Up" "... the key typed under the notice was refused, the next one taken"
+T resize-window -t small -x 60 -y 20
+expect small "Please make this terminal at least 80 x 25 (it is 60 x 20)." "60 columns: a shorter notice with both sizes"
+T resize-window -t small -x 20 -y 5
+expect small "need 80x25, is 20x5" "20 columns: both sizes still shown"
+T send-keys -t small q   # refused: the probe goes on
+T resize-window -t small -x 80 -y 25
+expect small "key 1 Up" "... and comes back whole"
+T send-keys -t small q
+expect small "EXIT=0" "... and ends on 'q'"
 restored small
+
+# ---- 5a. Terminals that cannot be used: one line on standard error, status 1, nothing else. ----
+# A printing terminal: it has cursor addressing to its name, but prints on paper (hard copy).
+printf 'paper|a printing terminal,\n\thc, cols#80, bel=^G, cr=\\r, cup=\\E[%%i%%p1%%d;%%p2%%dH,\n' >"$work/paper.ti"
+tic -o "$work/terminfo" "$work/paper.ti" || fail "tic could not compile the printing terminal"
+export TERMINFO_DIRS="$work/terminfo:"
+for kind in dumb paper; do  # no cursor addressing; a hard-copy printing terminal
+  env TERM=$kind script -qec "'$probe' 2>'$work/err.$kind'; echo \"EXIT=\$?\"" /dev/null </dev/null >"$work/out.$kind"
+  check 'grep -q "EXIT=1" "$work/out.$kind"' "TERM=$kind: status 1"
+  check '[ "$(wc -l <"$work/err.$kind")" = 1 ] && grep -q "TERM=$kind): it cannot move its cursor" "$work/err.$kind"' "TERM=$kind: one line on standard error"
+  check '[ "$(tr -d "\r" <"$work/out.$kind")" = "EXIT=1" ]' "TERM=$kind: nothing written to the terminal"
+done
+"$probe" </dev/null >"$work/out.none" 2>"$work/err.none"
+status=$?
+check '[ "$status" = 1 ]' "no terminal: status 1"
+check '[ ! -s "$work/out.none" ]' "no terminal: nothing written to standard output"
+check '[ "$(cat "$work/err.none")" = "This program needs a terminal: its standard input and output must both be one." ]' "no terminal: one line on standard error"
+
+# ---- 5b. Keys over a slow link and from other emulators. ----
+# ESCDELAY=300: an arrow (SS3 A under this description) whose bytes come 40 ms apart is still
+# the arrow, not Esc.
+start slow 80 25 ESCDELAY=300
+expect slow "keys:" "probe started with ESCDELAY=300"
+T send-keys -t slow -H 1b; sleep 0.04; T send-keys -t slow -H 4f; sleep 0.04; T send-keys -t slow -H 41
+expect slow "key 1 Up" "an arrow split by 40 ms is read as Up"
+T send-keys -t slow q
+expect slow "EXIT=0" "... and the probe was not left"
+# Home, End, Insert and Delete as other emulators send them, under a description with other ones.
+start variants 80 25 PROBE_TERM=xterm-256color
+expect variants "keys:" "probe started under xterm-256color"
+n=0
+for pair in "5b 31 7e:Home" "5b 34 7e:End" "5b 37 7e:Home" "5b 38 7e:End" "5b 48:Home" "5b 46:End" \
+            "4f 48:Home" "4f 46:End" "5b 32 7e:Ins" "5b 33 7e:Del"; do
+  n=$((n + 1))
+  # shellcheck disable=SC2086 # the bytes are separate arguments
+  T send-keys -t variants -H 1b ${pair%%:*}
+  expect variants "key $n ${pair#*:}" "ESC ${pair%%:*} is ${pair#*:}"
+done
+T send-keys -t variants q
+expect variants "EXIT=0" "variants: 'q' ends the probe"
 
 # ---- 6. SIGTERM while waiting for a key. ----
 start term 80 25
@@ -196,6 +255,15 @@ if [ -n "$pid" ]; then
 else
   fail "no pid shown"
 fi
+
+# ---- 7. SIGQUIT as SIGTERM: the terminal restored, the normal screen back. ----
+start quit 80 25
+expect quit "keys:" "probe started"
+pid=$(screen quit | sed -n 's/^pid=\([0-9]*\).*/\1/p')
+kill -QUIT "$pid"
+expect quit "EXIT=131" "SIGQUIT ends the probe (128+3)"
+check '[ "$(T display -p -t quit "#{alternate_on}")" = 0 ]' "SIGQUIT: the alternate screen is left"
+restored quit
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

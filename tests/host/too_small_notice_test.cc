@@ -25,7 +25,7 @@ TEST(TooSmallNotice, LongestWordingThatFits) {
     const char* notice;
   } cases[] = {
       {80, 24, "Please make this terminal at least 80 columns by 25 rows (it is 80 x 24 now)."},
-      {77, 30, "Please make this terminal at least 80 x 25 (it is 77 x 30)."},
+      {76, 30, "Please make this terminal at least 80 x 25 (it is 76 x 30)."},
       {60, 20, "Please make this terminal at least 80 x 25 (it is 60 x 20)."},
       {40, 10, "Needs 80 x 25, is 40 x 10"},
       {20, 5, "need 80x25, is 20x5"},

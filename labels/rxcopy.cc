@@ -67,6 +67,63 @@ RxLookup Find(RecordFile* rxIndex, RecordFile* presFile, const Status& presOpene
   return LookupRx(*rxIndex, *presFile, rxNumber);
 }
 
+// The files behind a prescription, read for its label in a fixed order (patient, directions,
+// doctor, label codes); each problem that still lets the label be shown is kept as a warning.
+struct LabelReading {
+  std::string patientName;
+  std::string storedDirections;
+  std::vector<std::string> warnings;
+};
+
+void ReadLabelFiles(Program& p, LabelData& label, LabelReading& reading) {
+  Host& host = p.host;
+  const PrescriptionRecord& rx = label.prescription;
+  reading.patientName = Trim(label.patient.FirstName) + " " + label.patient.LastName;
+  label.issueDateText = DateNumberToText(rx.IssueDate);
+  const Directions directions = FullDirections(host.files(), p.catalogue, rx);
+  reading.storedDirections = directions.text;
+  const DoctorLookup doctor = ResolveDoctor(host.files(), p.catalogue, rx);
+  label.doctor = doctor.doctor;
+  const LabelCodesRead codes = ReadLabelCodes(host.files(), p.catalogue, rx.DrugNumber);
+  label.labelCodes = codes.codes;
+  reading.warnings = {directions.problem.empty() ? "" : "Directions cut short: " + directions.problem,
+                      doctor.problem.empty() ? "" : doctor.problem + " - the label shows UNKNOWN",
+                      codes.problem.empty() ? "" : codes.problem + " - no label codes will print"};
+}
+
+// The prescription screen: the prescription, its directions as stored and as the label will
+// print them (expanded through SIGDESC.DAT, wrapped to the layout), then the warnings. False
+// when the label layout cannot be read: there is then nothing to print.
+bool ShowLabelScreen(Program& p, LabelData& label, const LabelReading& reading) {
+  ShowTitle(p, " REPRINT RX LABEL ", 31);
+  ShowPrescription(p, label.prescription, reading.patientName);
+  SigTable table;
+  // Without SIGDESC.DAT the table is empty and the directions are shown and printed as stored,
+  // as with a file that holds no abbreviations.
+  LoadSigTable(p.host.files(), p.catalogue, &table).Ignore();
+  const Status layoutLoaded = LoadLabelLayout(p.host.files(), p.catalogue, &label.layout);
+  ShowStoredDirections(p, reading.storedDirections);
+  label.sigLines =
+      WrapSig(ExpandSig(reading.storedDirections, table), label.layout.SigWidth, SigLineCountOf(label.layout));
+  ShowSigLines(p, label.sigLines);
+  ShowDataWarnings(p, reading.warnings);
+  if (layoutLoaded.ok()) return true;
+  // Without a layout there is nothing to place; printing would only feed blank paper.
+  ShowMessageAndWait(p, 22, "SORRY - The label layout (LABEL.DAT) cannot be read - Press any Key ", 0);
+  return false;
+}
+
+// "REPRINT THIS LABEL ?" and, on anything but N, the labels.
+void OfferReprint(Program& p, const LabelData& label) {
+  UseNormalColors(p);
+  WriteAt(p, 22, 1, "REPRINT THIS LABEL ?");
+  std::string answer = "N";
+  EditField(p, 22, 22, KindYesNo, answer, 1);
+  // A failed print has been shown and the user has chosen not to try again; RXCOPY goes back to
+  // the menu either way.
+  if (answer != "N") PrintLabels(p, label).Ignore();
+}
+
 }  // namespace
 
 Outcome RunRxCopy(Host& host) {
@@ -89,47 +146,16 @@ Outcome RunRxCopy(Host& host) {
   }
   LabelData label;
   label.prescription = found.prescription;
-  const PrescriptionRecord& rx = label.prescription;
-  const PatientLookup patient = ResolvePatient(host.files(), p.catalogue, rx, PatientNumberCheck::kRequired);
+  const PatientLookup patient =
+      ResolvePatient(host.files(), p.catalogue, label.prescription, PatientNumberCheck::kRequired);
   if (!patient.found) {
     ShowNotFound(p, "SORRY - The Patient for this R/X wasn't found - Press any Key ", patient.problem);
     return ReturnToLauncher(p);
   }
   label.patient = patient.patient;
-  const std::string patientName = Trim(label.patient.FirstName) + " " + label.patient.LastName;
-  label.issueDateText = DateNumberToText(rx.IssueDate);
-  const Directions directions = FullDirections(host.files(), p.catalogue, rx);
-  const DoctorLookup doctor = ResolveDoctor(host.files(), p.catalogue, rx);
-  label.doctor = doctor.doctor;
-  const LabelCodesRead codes = ReadLabelCodes(host.files(), p.catalogue, rx.DrugNumber);
-  label.labelCodes = codes.codes;
-
-  ShowTitle(p, " REPRINT RX LABEL ", 31);
-  ShowPrescription(p, rx, patientName);
-  SigTable table;
-  // Without SIGDESC.DAT the table is empty and the directions are shown and printed as stored,
-  // as with a file that holds no abbreviations.
-  LoadSigTable(host.files(), p.catalogue, &table).Ignore();
-  const Status layoutLoaded = LoadLabelLayout(host.files(), p.catalogue, &label.layout);
-  ShowStoredDirections(p, directions.text);
-  label.sigLines = WrapSig(ExpandSig(directions.text, table), label.layout.SigWidth, SigLineCountOf(label.layout));
-  ShowSigLines(p, label.sigLines);
-  ShowDataWarnings(p, {directions.problem.empty() ? "" : "Directions cut short: " + directions.problem,
-                       doctor.problem.empty() ? "" : doctor.problem + " - the label shows UNKNOWN",
-                       codes.problem.empty() ? "" : codes.problem + " - no label codes will print"});
-  if (!layoutLoaded.ok()) {
-    // Without a layout there is nothing to place; printing would only feed blank paper.
-    ShowMessageAndWait(p, 22, "SORRY - The label layout (LABEL.DAT) cannot be read - Press any Key ", 0);
-    return ReturnToLauncher(p);
-  }
-
-  UseNormalColors(p);
-  WriteAt(p, 22, 1, "REPRINT THIS LABEL ?");
-  std::string answer = "N";
-  EditField(p, 22, 22, KindYesNo, answer, 1);
-  // A failed print has been shown and the user has chosen not to try again; RXCOPY goes back to
-  // the menu either way.
-  if (answer != "N") PrintLabels(p, label).Ignore();
+  LabelReading reading;
+  ReadLabelFiles(p, label, reading);
+  if (ShowLabelScreen(p, label, reading)) OfferReprint(p, label);
   return ReturnToLauncher(p);
 }
 

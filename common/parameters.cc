@@ -1,5 +1,6 @@
 #include "common/parameters.h"
 
+#include "common/lock_wait.h"
 #include "common/text.h"
 
 namespace vrd {
@@ -43,6 +44,11 @@ Status LoadParameters(Program& program, bool withWorkFile) {
   std::unique_ptr<RecordFile> file;
   Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
   if (!s.ok()) return s;
+  // Read under a shared lock, so that a save at another terminal is never seen half done. A
+  // file system without locks is read as it is.
+  s = LockWithPatience(program, file->file(), LockKind::kShared, 0, kParameterRecordLength,
+                       {5, "SETTINGS.DAT is being saved at another terminal - waiting"});
+  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
   Bytes record;
   s = file->Read(1, &record);
   if (s.code() == Status::Code::kNotFound) {
@@ -77,6 +83,29 @@ void RepairForEdit(ParameterRecord& r) {
 
 }  // namespace
 
+Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record) {
+  Status s = LockWithPatience(program, file.file(), LockKind::kShared, 0, kParameterRecordLength,
+                              {kSettingsLockRow, "SETTINGS.DAT is being saved at another terminal - waiting"});
+  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
+  s = file.Read(1, record);
+  file.file().Lock(LockKind::kUnlocked, 0, kParameterRecordLength).Ignore();  // closing would drop it too
+  return s;
+}
+
+Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,
+                            const std::function<void()>& onFailure) {
+  Status s = LockWithPatience(program, file.file(), LockKind::kExclusive, 0, kParameterRecordLength,
+                              {kSettingsLockRow, "SETTINGS.DAT is being read at another terminal - waiting"});
+  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
+  // Without locks (or on a file only to be read, where the write itself says why) the save
+  // goes on as it always did.
+  s = file.Write(1, record);
+  if (s.ok()) s = file.Sync();
+  if (!s.ok() && onFailure) onFailure();
+  file.file().Lock(LockKind::kUnlocked, 0, kParameterRecordLength).Ignore();  // closing would drop it too
+  return s;
+}
+
 Status LoadParametersForEdit(Program& program, ParameterEdit* edit) {
   Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadWrite, kParameterRecordLength, &edit->file);
   if (!s.ok()) return s;
@@ -90,15 +119,14 @@ Status LoadParametersForEdit(Program& program, ParameterEdit* edit) {
   } else {
     // A file shorter than one record is read as far as it goes; the rest counts as zeros.
     Bytes bytes;
-    Status read = edit->file->Read(1, &bytes);
+    Status read = ReadParameterRecord(program, *edit->file, &bytes);
     if (!read.ok() && read.code() != Status::Code::kNotFound) return read;
     r = DecodeParameterRecord(bytes);
     if (r.RecordVersion != 1) {
       r.RecordVersion = 1;
       Bytes repaired = r.raw;
       repaired[127] = 1;
-      edit->versionRepair = edit->file->Write(1, repaired);
-      if (edit->versionRepair.ok()) edit->versionRepair = edit->file->Sync();
+      edit->versionRepair = WriteParameterRecord(program, *edit->file, repaired);
       if (edit->versionRepair.ok()) r.raw = repaired;
     }
   }

@@ -1,6 +1,7 @@
 // Loading the parameters at start-up, and the paths built from them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,16 @@ struct ParameterEdit {
   std::string programDirectoryText;
   Status versionRepair;              // the outcome of the RecordVersion write, when one was made
 };
+
+// SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so
+// that no program reads a record half saved and two saves leave one whole record. A lock held
+// at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
+inline constexpr int kSettingsLockRow = 24;
+Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record);
+// Writes and flushes record 1 under the lock; onFailure, when given, runs still under the lock
+// when the write or the flush fails (to give the file back its old bytes).
+Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,
+                            const std::function<void()>& onFailure = nullptr);
 
 // SETTINGS: opens (creating when absent) SETTINGS.DAT, takes the new-file values for an empty
 // file or reads record 1, writes a RecordVersion other than 1 back as 1 at once (flushed),

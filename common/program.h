@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ struct Program {
   FieldResult fieldResult = ResultAccepted;
   ParameterRecord parameters;
   DataFileCatalogue catalogue;
+  // The main data file, open for the whole run with the shared lock that tells other terminals
+  // the data set is in use (no tool replaces files under a running program).
+  std::unique_ptr<File> dataSetClaim;
+  // The user has been told that the data folder keeps no record locks (said once a run).
+  bool toldNoLocks = false;
 };
 
 }  // namespace vrd

@@ -1,5 +1,6 @@
 #include "common/start_up.h"
 
+#include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
@@ -59,6 +60,10 @@ std::optional<Outcome> StartProgram(Program& p, std::string_view title, int colu
 
 DrugFileCheck CheckMainDataFile(Program& p) {
   DrugFileCheck check;
+  if (auto end = ClaimDataSet(p, "DRUGS.DAT")) {
+    check.outcome = end;
+    return check;
+  }
   Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite,
                             kDrugRecordLength, &check.drugs);
   if (HasData(check.drugs.get())) return check;

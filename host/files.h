@@ -21,6 +21,10 @@ class SequentialReader {
   virtual Status Next(size_t n, const uint8_t** data, size_t* got) = 0;
 };
 
+// What a record lock claims of its bytes: a shared lock keeps writers out, an exclusive one
+// keeps every other holder out; kUnlocked gives a lock up.
+enum class LockKind { kUnlocked, kShared, kExclusive };
+
 // One open file. Reads and writes are whole calls: a write either reaches the file in full or
 // fails with a status (a short write is retried until done or an error).
 class File {
@@ -42,6 +46,17 @@ class File {
   // Asks the system to start putting what has been written on disk, and returns at once: a
   // Sync to come then has less to wait for. Only a hint: Sync reports what goes wrong.
   virtual void StartSync() {}
+  // Takes or gives up a record lock on `length` bytes from `offset` (they need not exist yet),
+  // without waiting. The lock belongs to this open file: it goes when the file is closed or the
+  // program ends, however it ends, and a second open file of the same program is a second
+  // holder. Locks are advisory: they keep out only the suite's own programs, which ask first.
+  // Fails, leaving this file's locks as they were, with kLocked when another holder's lock
+  // covers any of the bytes, kNoLocks when the file system keeps no record locks, and
+  // kNotPermitted for an exclusive lock on a file opened only for reading.
+  virtual Status Lock(LockKind kind, uint64_t offset, uint64_t length);
+  // True when the path this file was opened by names another file now, or none: the file was
+  // replaced (a new one renamed over it) or deleted since. A file that cannot tell says false.
+  virtual bool Replaced() { return false; }
   // A pass from offset on. This one copies each piece through ReadAt into a buffer of its own;
   // a file can give its pages in place instead.
   virtual std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset);

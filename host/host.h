@@ -4,8 +4,10 @@
 // tests. Code above this never knows which it has.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "host/files.h"
 #include "host/keys.h"
@@ -43,6 +45,13 @@ class Host {
   virtual Status Exec(const std::string& dosProgramPath) = 0;
 
   virtual CalendarDate Today() = 0;
+
+  // Waits about this long, the grid shown first: the pause between two tries at a lock that
+  // another terminal holds for a moment.
+  virtual void Pause(int milliseconds) {
+    PresentSoon();
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
 };
 
 }  // namespace vrd

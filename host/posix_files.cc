@@ -27,6 +27,8 @@ Status ErrnoStatus(const std::string& what, const std::string& path, int error) 
 
 namespace {
 
+constexpr mode_t kCreatedFileMode = 0664;
+
 // Gives a file's pages in place: each piece is a window mapped from the page cache and unmapped
 // when the next one is asked for, so a pass costs no copy and no more than one window is
 // resident, whatever the file's size. Where the file cannot be mapped, pieces are read through
@@ -158,7 +160,45 @@ class PosixFile final : public File {
     return std::make_unique<MappedReader>(*this, fd_, offset);
   }
 
+  // Open-file-description locks: they belong to this descriptor's open file, not to the
+  // process, so they go with the last close or the process's death (kill -9 included) and two
+  // opens in one process keep each other out as two terminals would. The descriptor is
+  // close-on-exec, so a lock never outlives a hand-over either.
+  Status Lock(LockKind kind, uint64_t offset, uint64_t length) override {
+    struct flock lock {};
+    lock.l_type = kind == LockKind::kShared ? F_RDLCK : kind == LockKind::kExclusive ? F_WRLCK : F_UNLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = off_t(offset);
+    lock.l_len = off_t(length);
+    int r;
+    do {
+      r = fcntl(fd_, F_OFD_SETLK, &lock);
+    } while (r != 0 && errno == EINTR);
+    if (r == 0) return Status::Ok();
+    return LockStatus(errno);
+  }
+
+  bool Replaced() override {
+    struct stat mine, named;
+    if (fstat(fd_, &mine) != 0) return false;
+    if (stat(path_.c_str(), &named) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return mine.st_dev != named.st_dev || mine.st_ino != named.st_ino;
+  }
+
  private:
+  Status LockStatus(int error) const {
+    const std::string place = "bytes of " + path_;
+    switch (error) {
+      case EAGAIN: case EACCES: return Status::Locked(place + " are locked by another program");
+      // No lock manager on the mount (ENOLCK), locks not kept by this file system, or a kernel
+      // without open-file-description locks (EINVAL).
+      case ENOLCK: case EOPNOTSUPP: case EINVAL:
+        return Status::NoLocks("the file system of " + path_ + " keeps no record locks");
+      case EBADF: return Status::NotPermitted("cannot lock " + path_ + " for writing: the file may only be read");
+      default: return ErrnoStatus("cannot lock", path_, error);
+    }
+  }
+
   const int fd_;
   const std::string path_;
   const bool readOnly_;
@@ -183,7 +223,9 @@ Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::uni
   int fd;
   bool readOnly = mode == OpenMode::kReadOnly;
   do {
-    fd = open(path.c_str(), flags, 0666);
+    // The group's write bit and never the world's: several users of one group share the
+    // data folder (the umask takes away what the site wants taken away).
+    fd = open(path.c_str(), flags, kCreatedFileMode);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0 && mode == OpenMode::kReadWrite && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A file the user may only read still serves the readers; writers find out when they write.

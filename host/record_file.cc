@@ -24,6 +24,10 @@ class CopyingReader final : public SequentialReader {
 
 }  // namespace
 
+Status File::Lock(LockKind, uint64_t, uint64_t) {
+  return Status::NoLocks("this file keeps no record locks");
+}
+
 std::unique_ptr<SequentialReader> File::ReadFrom(uint64_t offset) {
   return std::make_unique<CopyingReader>(*this, offset);
 }

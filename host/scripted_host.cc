@@ -42,6 +42,8 @@ class ScriptedHost::FaultyFileSystem final : public FileSystem {
         case Status::Code::kNoSpace: return Status::NoSpace(m + ": no space left on device");
         case Status::Code::kNotPermitted: return Status::NotPermitted(m + ": permission denied");
         case Status::Code::kNotFound: return Status::NotFound(m + ": no such file");
+        case Status::Code::kNoLocks: return Status::NoLocks(m + ": the file system keeps no record locks");
+        case Status::Code::kLocked: return Status::Locked(m + ": locked by another program");
         default: return Status::IoError(m + ": input/output error");
       }
     }
@@ -55,6 +57,8 @@ class ScriptedHost::FaultyFileSystem final : public FileSystem {
     return s.ok() ? real_.Delete(dosPath) : s;
   }
   bool Exists(const std::string& dosPath) override { return real_.Exists(dosPath); }
+  // The files as they are, past the faults: another terminal's view of them.
+  FileSystem& real() { return real_; }
 
  private:
   struct Armed {
@@ -112,6 +116,11 @@ class FaultyFile final : public File {
     return s.ok() ? real_->Sync() : s;
   }
   void StartSync() override { real_->StartSync(); }
+  Status Lock(LockKind kind, uint64_t offset, uint64_t length) override {
+    Status s = check_(FileOp::kLock);
+    return s.ok() ? real_->Lock(kind, offset, length) : s;
+  }
+  bool Replaced() override { return real_->Replaced(); }
   std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
     return std::make_unique<FaultyReader>(real_->ReadFrom(offset), check_);
   }
@@ -177,14 +186,34 @@ ScriptedHost::~ScriptedHost() {
 }
 
 void ScriptedHost::Type(const std::string& script) {
-  for (Key k : ParseKeyScript(script)) keys_.push_back(k);
+  for (Key k : ParseKeyScript(script)) keys_.push_back({k, nullptr});
 }
 
 Key ScriptedHost::ReadKey() {
-  if (keys_.empty()) throw ScriptExhausted("the key script ran out; the screen was:\n" + screen_.Dump());
-  Key k = keys_.front();
-  keys_.pop_front();
-  return k;
+  for (;;) {
+    if (keys_.empty()) throw ScriptExhausted("the key script ran out; the screen was:\n" + screen_.Dump());
+    ScriptStep step = std::move(keys_.front());
+    keys_.pop_front();
+    if (!step.action) return step.key;
+    step.action();
+  }
+}
+
+size_t ScriptedHost::keysLeft() const {
+  return size_t(std::count_if(keys_.begin(), keys_.end(), [](const ScriptStep& s) { return !s.action; }));
+}
+
+Status ScriptedHost::HoldLockElsewhere(const std::string& dosPath, LockKind kind, uint64_t offset, uint64_t length) {
+  std::unique_ptr<File> file;
+  Status s = files_->real().Open(dosPath, OpenMode::kReadWriteExisting, &file);
+  if (s.ok()) s = file->Lock(kind, offset, length);
+  if (s.ok()) elsewhere_.push_back(std::move(file));
+  return s;
+}
+
+void ScriptedHost::Pause(int) {
+  ++pauses_;
+  if (onPause_) onPause_(pauses_);
 }
 
 FileSystem& ScriptedHost::files() { return *files_; }

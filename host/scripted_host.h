@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,14 +22,14 @@ class ScriptExhausted : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class FileOp { kOpen, kRead, kWrite, kSync, kDelete };
+enum class FileOp { kOpen, kRead, kWrite, kSync, kDelete, kLock };
 
 struct FileFault {
   FileOp op = FileOp::kWrite;
   std::string nameContains;  // matched against the DOS path, without regard to case
   int skip = 0;              // matching calls let through before the first failure
   int times = 1;             // failures, then the calls pass again; -1 = from then on
-  Status::Code code = Status::Code::kNoSpace;
+  Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
 };
 
 class ScriptedHost final : public Host {
@@ -40,8 +41,11 @@ class ScriptedHost final : public Host {
 
   // Keys: a script in the notation of ParseKeyScript, appended to what is left.
   void Type(const std::string& script);
-  void Press(Key key) { keys_.push_back(key); }
-  size_t keysLeft() const { return keys_.size(); }
+  void Press(Key key) { keys_.push_back({key, nullptr}); }
+  // Runs action when the program asks for the next key after those typed so far: what another
+  // terminal does while this one waits at that point of its dialogue.
+  void Then(std::function<void()> action) { keys_.push_back({Key{}, std::move(action)}); }
+  size_t keysLeft() const;
 
   // Folders and files.
   const std::string& root() const { return root_; }
@@ -54,6 +58,16 @@ class ScriptedHost final : public Host {
   bool FileExists(const std::string& dosPath);
   void AddFault(FileFault fault);
   int faultsHit() const;
+
+  // Another terminal: takes a record lock on the file through an open file of its own, as
+  // another program would, and holds it until ReleaseLocksElsewhere. Fails as File::Lock does.
+  Status HoldLockElsewhere(const std::string& dosPath, LockKind kind, uint64_t offset, uint64_t length);
+  void ReleaseLocksElsewhere() { elsewhere_.clear(); }
+
+  // Pauses asked for by the program (none is waited out); action, when set, runs at each with
+  // the pause's number from 1, so that a test can let another terminal's lock go meanwhile.
+  int pauses() const { return pauses_; }
+  void OnPause(std::function<void(int)> action) { onPause_ = std::move(action); }
 
   // Printer.
   const std::string& printed() const { return printed_; }
@@ -79,13 +93,22 @@ class ScriptedHost final : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override { return today_; }
+  void Pause(int milliseconds) override;
 
  private:
   class FaultyFileSystem;
   class CapturePrinter;
 
+  struct ScriptStep {
+    Key key;
+    std::function<void()> action;  // set: run it instead of giving a key
+  };
+
   Screen screen_;
-  std::deque<Key> keys_;
+  std::deque<ScriptStep> keys_;
+  std::vector<std::unique_ptr<File>> elsewhere_;
+  int pauses_ = 0;
+  std::function<void(int)> onPause_;
   std::string root_;
   std::unique_ptr<FaultyFileSystem> files_;
   std::string printed_;

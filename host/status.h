@@ -8,7 +8,11 @@ namespace vrd {
 
 class [[nodiscard]] Status final {
  public:
-  enum class Code { kOk, kNotFound, kBadPath, kNoSpace, kIoError, kRefused, kNotPermitted };
+  enum class Code {
+    kOk, kNotFound, kBadPath, kNoSpace, kIoError, kRefused, kNotPermitted,
+    kLocked,   // a record lock of another terminal covers the bytes asked for
+    kNoLocks,  // the file system keeps no record locks
+  };
 
   Status() = default;
   static Status Ok() { return Status(); }
@@ -18,6 +22,8 @@ class [[nodiscard]] Status final {
   static Status IoError(std::string m) { return Status(Code::kIoError, std::move(m)); }
   static Status Refused(std::string m) { return Status(Code::kRefused, std::move(m)); }
   static Status NotPermitted(std::string m) { return Status(Code::kNotPermitted, std::move(m)); }
+  static Status Locked(std::string m) { return Status(Code::kLocked, std::move(m)); }
+  static Status NoLocks(std::string m) { return Status(Code::kNoLocks, std::move(m)); }
 
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }

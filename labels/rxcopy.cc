@@ -1,5 +1,6 @@
 #include "labels/rxcopy.h"
 
+#include "common/data_set_claim.h"
 #include "common/date_text.h"
 #include "common/field_editor.h"
 #include "common/number_text.h"
@@ -129,6 +130,7 @@ void OfferReprint(Program& p, const LabelData& label) {
 Outcome RunRxCopy(Host& host) {
   Program p(host);
   if (auto end = StartProgram(p, " REPRINT RX LABEL ", 31, false)) return *end;
+  if (auto end = ClaimDataSet(p, "RXINDEX.DAT")) return *end;
   std::unique_ptr<RecordFile> rxIndex, presFile;
   Status opened = OpenRecordFile(host.files(), p.catalogue.PathOf("RXINDEX.DAT"), OpenMode::kReadWrite,
                                  kRxIndexRecordLength, &rxIndex);

@@ -80,12 +80,10 @@ Status SaveParameters(SettingsSession& s, const ParameterRecord& record) {
   FileContents old;
   Status status = ReadContents(settings.file(), &old);
   if (!status.ok()) return status;
-  // One call for the whole record: a refused write is one failed call, never half a record
-  // taken for a save.
-  status = settings.Write(1, EncodeParameterRecord(record));
-  if (status.ok()) status = settings.Sync();
-  if (!status.ok()) Restore(settings.file(), old);
-  return status;
+  // One call for the whole record, under the exclusive lock: a refused write is one failed
+  // call, never half a record taken for a save, and no other terminal reads it half written.
+  return WriteParameterRecord(s.p, settings, EncodeParameterRecord(record),
+                              [&] { Restore(settings.file(), old); });
 }
 
 std::string FailureInWords(const Status& failure) {
@@ -93,6 +91,7 @@ std::string FailureInWords(const Status& failure) {
     case Status::Code::kNoSpace: return "THE DISK IS FULL";
     case Status::Code::kNotPermitted: return "THE FILE MAY ONLY BE READ";
     case Status::Code::kNotFound: return "THE FILE CANNOT BE FOUND";
+    case Status::Code::kLocked: return "IT IS IN USE AT ANOTHER TERMINAL";
     default: return "THE DISK REPORTED AN ERROR";
   }
 }

@@ -203,6 +203,40 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"SyncIoError", FileOp::kSync, Status::Code::kIoError, "THE DISK REPORTED AN ERROR"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Another terminal reading SETTINGS.DAT holds the save off for a moment; one that holds it
+// past the bound is a save refused like any other, and the file keeps its record.
+TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
+  const std::string record = ExistingRecord();
+  Install(record);
+  host.Type("D:{Enter}" + Enters(14));
+  host.Then([&] { ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kShared, 0, 128).ok()); });
+  std::string waiting;
+  host.OnPause([&](int n) {
+    if (n == 1) waiting = Row(host, 24);
+  });
+  RunUntilKeysRunOut("Y");
+  EXPECT_EQ(waiting, "SETTINGS.DAT is being read at another terminal - waiting");
+  EXPECT_EQ(Row(host, 24), "");
+  EXPECT_EQ(Row(host, 20), "SETTINGS.DAT WAS NOT SAVED: IT IS IN USE AT ANOTHER TERMINAL");
+  EXPECT_EQ(Settings(), record);
+
+  // The reader goes after a moment: the save is made, whole.
+  ScriptedHost h;
+  h.WriteFile("SETTINGS.DAT", record);
+  h.Type("D:{Enter}" + Enters(14));
+  h.Then([&] { ASSERT_TRUE(h.HoldLockElsewhere("SETTINGS.DAT", LockKind::kShared, 0, 128).ok()); });
+  h.OnPause([&](int n) {
+    if (n == 2) h.ReleaseLocksElsewhere();
+  });
+  h.Type("Y{Enter}");
+  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(h.pauses(), 2);
+  const std::string saved = h.ReadFile("SETTINGS.DAT");
+  EXPECT_EQ(saved.size(), 128u);
+  EXPECT_EQ(saved.substr(0, 20), "D:\\                 ");
+  EXPECT_EQ(saved.substr(76), record.substr(76));
+}
+
 TEST_F(SaveTest, FailedSaveOfANewFileLeavesItEmpty) {
   host.AddFault({FileOp::kSync, "SETTINGS.DAT", 0, 1, Status::Code::kIoError});
   RunUntilKeysRunOut(kSaveAsItStands);

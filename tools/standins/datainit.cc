@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
@@ -20,8 +22,13 @@ namespace {
 // either the old one or the new one.
 Status WriteWhole(const std::string& hostPath, const std::string& bytes) {
   const std::string temporary = hostPath + ".new";
-  FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) return Status::IoError("cannot create " + temporary);
+  // Made as the suite makes its files: the group may write, the world may not.
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
+  FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
+  if (!f) {
+    if (fd >= 0) close(fd);
+    return Status::IoError("cannot create " + temporary);
+  }
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
                        fsync(fileno(f)) == 0;
   if (std::fclose(f) != 0 || !written) {
@@ -59,6 +66,27 @@ Status CreateDataSet(Program& p, const std::vector<DataFileImage>& files) {
   return Status::Ok();
 }
 
+std::vector<std::string> PathsOf(Program& p, const std::vector<DataFileImage>& files) {
+  std::vector<std::string> paths;
+  for (const auto& f : files) paths.push_back(DataPath(p.parameters, f.name));
+  return paths;
+}
+
+// The data files cannot be replaced while a program of the suite has them open, nor when that
+// cannot be made sure of because a file will not open for writing.
+Outcome RefuseToReplace(Program& p, const Status& why) {
+  UseErrorColors(p);
+  if (why.code() == Status::Code::kLocked) {
+    WriteAt(p, 8, 1, "The data files are in use: a program of the suite has them open at another");
+    WriteAt(p, 9, 1, "terminal. Leave it there first, then run this again.");
+  } else {
+    WriteAt(p, 8, 1, "The data files cannot be checked before they are replaced:");
+  }
+  WriteAt(p, 11, 1, why.message().substr(0, 159));
+  ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
+  return ReturnToLauncher(p);
+}
+
 }  // namespace
 
 Outcome RunDataInitStandIn(Host& host) {
@@ -68,6 +96,17 @@ Outcome RunDataInitStandIn(Host& host) {
   const std::vector<DataFileImage> files = EmptyDataSet();
   WriteAt(p, 4, 1, "This program stands in for the suite's own DATAINIT. It creates a new, empty");
   WriteAt(p, 5, 1, "set of data files in the data directory " + Trim(p.parameters.DataDirectory));
+  // Held from here until the new files are in place: a program starting meanwhile waits, and
+  // none can be running on the files replaced.
+  std::vector<std::unique_ptr<File>> held;
+  const Status taken = TakeDataSetForReplacing(p.host.files(), PathsOf(p, files), &held);
+  if (!taken.ok() && taken.code() != Status::Code::kNoLocks) return RefuseToReplace(p, taken);
+  if (taken.code() == Status::Code::kNoLocks) {
+    UseErrorColors(p);
+    WriteAt(p, 6, 1, "This data folder keeps no record locks: whether the files are in use cannot be");
+    WriteAt(p, 7, 1, "told. Make sure no program of the suite runs on them at another terminal.");
+    UseNormalColors(p);
+  }
   std::string answer = "N";
   if (AnyDataPresent(p, files)) {
     UseErrorColors(p);

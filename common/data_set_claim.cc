@@ -1,0 +1,89 @@
+#include "common/data_set_claim.h"
+
+#include "common/lock_places.h"
+#include "common/lock_wait.h"
+#include "common/no_locks_notice.h"
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr int kNoticeRow = 22;
+
+}  // namespace
+
+Status HoldDataSetInUse(FileSystem& fs, const std::string& dosPath, std::unique_ptr<File>* held) {
+  // A rename over the file between the open and the lock would leave the lock on a file no one
+  // will read again; such a file is let go and the one the path names now is taken.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    held->reset();
+    Status s = fs.Open(dosPath, OpenMode::kReadOnly, held);
+    if (!s.ok()) return s;
+    s = (*held)->Lock(LockKind::kShared, kDataSetInUseByte, 1);
+    if (s.code() == Status::Code::kLocked) {
+      held->reset();
+      return Status::Locked("the data files are being replaced at another terminal (" + dosPath + ")");
+    }
+    if (!s.ok() && s.code() != Status::Code::kNoLocks) {
+      held->reset();
+      return s;
+    }
+    if (!(*held)->Replaced()) return s;
+  }
+  held->reset();
+  return Status::Locked("the data files are being replaced at another terminal (" + dosPath + ")");
+}
+
+Status TakeDataSetForReplacing(FileSystem& fs, const std::vector<std::string>& dosPaths,
+                               std::vector<std::unique_ptr<File>>* held) {
+  held->clear();
+  Status unguarded;
+  for (const std::string& path : dosPaths) {
+    if (!fs.Exists(path)) continue;
+    std::unique_ptr<File> file;
+    Status s = fs.Open(path, OpenMode::kReadWriteExisting, &file);
+    if (s.ok()) s = file->Lock(LockKind::kExclusive, kDataSetInUseByte, 1);
+    if (s.code() == Status::Code::kNoLocks) {
+      unguarded = s;
+      s = Status::Ok();
+    }
+    if (!s.ok()) {
+      held->clear();
+      if (s.code() == Status::Code::kLocked) return Status::Locked(path + " is open in a program at another terminal");
+      return s;
+    }
+    held->push_back(std::move(file));
+  }
+  return unguarded;
+}
+
+std::optional<Outcome> ClaimDataSet(Program& p, const std::string& mainFileName) {
+  const std::string path = p.catalogue.PathOf(mainFileName);
+  Status s = HoldDataSetInUse(p.host.files(), path, &p.dataSetClaim);
+  if (s.code() == Status::Code::kLocked) {
+    // Replacing takes a moment when it is under way; a DATAINIT still asking its question holds
+    // the files as long as it asks.
+    UseErrorColors(p);
+    WriteAt(p, 5, 1, "The data files are being replaced at another terminal - waiting");
+    for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
+      p.host.Pause(kLockPauseMilliseconds);
+      s = HoldDataSetInUse(p.host.files(), path, &p.dataSetClaim);
+    }
+    UseNormalColors(p);
+    ClearLine(p, 5);
+  }
+  if (s.code() == Status::Code::kLocked) {
+    UseErrorColors(p);
+    WriteAt(p, 5, 1, "The data files are being replaced at another terminal (DATAINIT is running).");
+    WriteAt(p, 6, 1, "Nothing was changed here. Start this program again when it has finished.");
+    ShowMessageAndWait(p, 8, "Press any Key", 15);
+    return ReturnToLauncher(p);
+  }
+  // Any other failure (no such file, one that cannot be read) is the main data file check's to
+  // report, in the suite's words.
+  TellIfNoLocks(p, s, kNoticeRow);
+  return std::nullopt;
+}
+
+}  // namespace vrd

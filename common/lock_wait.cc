@@ -1,0 +1,57 @@
+#include "common/lock_wait.h"
+
+#include <array>
+
+#include "common/screen_kit.h"
+
+namespace vrd {
+
+namespace {
+
+// The words of the wait go where the screen may already show something: what was there, the
+// cursor and the colours come back when the wait is over.
+class RowKeeper final {
+ public:
+  RowKeeper(Screen& screen, int row) : screen_(screen), row_(row), cursorRow_(screen.row()),
+                                       cursorColumn_(screen.column()), fg_(screen.foreground()),
+                                       bg_(screen.background()) {
+    for (int c = 1; c <= kKept; ++c) cells_[size_t(c - 1)] = screen.At(row, c);
+  }
+  ~RowKeeper() {
+    for (int c = 1; c <= kKept; ++c) {
+      const Cell& cell = cells_[size_t(c - 1)];
+      screen_.SetColors(cell.fg, cell.bg);
+      screen_.Locate(row_, c);
+      screen_.Write(std::string_view(reinterpret_cast<const char*>(&cell.ch), 1));
+    }
+    screen_.SetColors(fg_, bg_);
+    screen_.Locate(cursorRow_, cursorColumn_);
+  }
+  RowKeeper(const RowKeeper&) = delete;
+  RowKeeper& operator=(const RowKeeper&) = delete;
+
+ private:
+  static constexpr int kKept = 79;
+  Screen& screen_;
+  const int row_, cursorRow_, cursorColumn_, fg_, bg_;
+  std::array<Cell, kKept> cells_;
+};
+
+}  // namespace
+
+Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, uint64_t length,
+                        const LockWait& wait) {
+  Status s = file.Lock(kind, offset, length);
+  if (s.code() != Status::Code::kLocked) return s;
+  Screen& screen = p.screen();
+  RowKeeper keep(screen, wait.row);
+  screen.SetColors(wait.colors.foreground, wait.colors.background);
+  WriteAt(p, wait.row, 1, wait.words.substr(0, 79));
+  for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
+    p.host.Pause(kLockPauseMilliseconds);
+    s = file.Lock(kind, offset, length);
+  }
+  return s;
+}
+
+}  // namespace vrd

@@ -162,6 +162,15 @@ class Selection final {
 
   bool Pick(int n) {
     const DrugPickEntry& entry = search_.list.entries[size_t(n - 1)];
+    // Claimed first and read after: what is read is the record as it stands on disk, and no
+    // other terminal changes it until the claim is let go.
+    if (screen_.claim) {
+      const std::string refusal = screen_.claim(p_, entry);
+      if (!refusal.empty()) {
+        ShowMessageAndWait(p_, kPickRow, refusal);
+        return false;
+      }
+    }
     DrugRecord record;
     Status s = ReadDrug(drugs_, entry.RecordNumber, &record);
     if (!s.ok()) {

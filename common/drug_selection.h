@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/drug_file.h"
 #include "common/drug_record.h"
 #include "common/program.h"
 #include "host/files.h"
@@ -22,6 +23,11 @@ struct SelectionScreen {
   int showTitleColumn = 1;
   // Repainted at the start of every name prompt; empty for none.
   std::function<void(Program&)> sidePanel;
+  // For a program that changes the drug: called when a drug is picked, before its record is
+  // read, to have the drug for this terminal alone. Gives "" when it has it; otherwise the
+  // message (ending "- Press any Key") that the pick prompt shows before it is asked again.
+  // Empty for a program that only reads.
+  std::function<std::string(Program&, const DrugPickEntry&)> claim;
 };
 
 enum DrugChoiceKind : int16_t { DrugSelected = 0, NameUp = 1, NameEscape = 2 };

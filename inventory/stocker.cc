@@ -3,6 +3,7 @@
 #include "common/drug_selection.h"
 #include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "inventory/drug_claim.h"
 #include "inventory/maintain_drug.h"
 
 namespace vrd {
@@ -21,15 +22,19 @@ SelectionScreen StockerScreen() {
   return s;
 }
 
-// One drug after another until the name prompt is left.
+// One drug after another until the name prompt is left; each drug is this terminal's alone
+// from its pick until it is written or left.
 void MaintainInventory(Program& p, RecordFile& drugs) {
-  const SelectionScreen screen = StockerScreen();
+  DrugClaim claim(drugs);
+  SelectionScreen screen = StockerScreen();
+  screen.claim = [&claim](Program& program, const DrugPickEntry& entry) { return claim.Take(program, entry); };
   for (;;) {
     DrugChoice choice = SelectDrug(p, drugs, screen);
     if (choice.kind != DrugSelected) return;
     ShowDrug(p, screen.showTitle, screen.showTitleColumn, choice.searchText, choice.record,
              p.parameters.ProfessionalFee);
     MaintainDrug(p, drugs, choice.recordNumber, choice.record);
+    claim.Release();
     ShowTitle(p, kTitle, kTitleColumn);
   }
 }

@@ -1,0 +1,34 @@
+#include "inventory/drug_claim.h"
+
+#include "common/lock_places.h"
+#include "common/no_locks_notice.h"
+#include "common/text.h"
+
+namespace vrd {
+
+namespace {
+constexpr int kNoticeRow = 21;  // rows 21 and 22 are free on the list screen
+}  // namespace
+
+std::string DrugClaim::Take(Program& p, const DrugPickEntry& entry) {
+  Release();
+  const Status s = drugs_.file().Lock(LockKind::kExclusive, RecordLockOffset(entry.RecordNumber, kDrugRecordLength),
+                                      kDrugRecordLength);
+  if (s.ok()) {
+    held_ = entry.RecordNumber;
+    return "";
+  }
+  if (s.code() == Status::Code::kLocked)
+    return Trim(entry.DrugName) + " is being changed at another terminal - Press any Key";
+  TellIfNoLocks(p, s, kNoticeRow);
+  return "";
+}
+
+void DrugClaim::Release() {
+  if (held_ == 0) return;
+  // Closing the file would let it go too; a refusal here changes nothing the user keeps.
+  drugs_.file().Lock(LockKind::kUnlocked, RecordLockOffset(held_, kDrugRecordLength), kDrugRecordLength).Ignore();
+  held_ = 0;
+}
+
+}  // namespace vrd

@@ -10,7 +10,7 @@ Status PrinterChannel::Send(std::string_view bytes) {
   int column = column_;
   for (char c : bytes) {
     if (column == kPrinterLineWidth) {
-      out += "\r\n";
+      out += printer_controls::kLineEnd;
       column = 0;
     }
     out += c;
@@ -26,7 +26,7 @@ Status PrinterChannel::SendLine(std::string_view text) {
   Status s = Send(text);
   if (!s.ok()) return s;
   column_ = 0;
-  return port_->Send("\r\n", 2);
+  return port_->Send(printer_controls::kLineEnd.data(), printer_controls::kLineEnd.size());
 }
 
 Status PrinterChannel::SendTextLine(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/printer_controls.h"
 #include "common/program.h"
 #include "host/printer.h"
 
@@ -25,7 +26,7 @@ class PrinterChannel final {
   Status SendLine(std::string_view text);
   // Sends the readiness probe, the single byte 0. It prints nothing, so it takes no place in
   // the line: the first line after it breaks at 132 characters like every other line.
-  Status SendProbe() { return port_->Send("\0", 1); }
+  Status SendProbe() { return port_->Send(printer_controls::kProbe.data(), printer_controls::kProbe.size()); }
   // Sends a line of text from the data files followed by CR LF, each control byte (0 to 31,
   // 127) as a blank: a name holding ESC must not reach the printer as a command. The suite's
   // own printer controls go through SendLine.

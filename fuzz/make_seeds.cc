@@ -144,6 +144,17 @@ void LabelSeeds(const std::filesystem::path& out) {
           Str(EncodePatientRecord(patient)) + kMarker + Str(EncodeDoctorRecord(doctor)) + kMarker + rest);
 }
 
+// Streams as the suite prints them, and one from elsewhere with a page length, bold print and
+// bit images.
+void PrinterStreamSeeds(const std::filesystem::path& out) {
+  const std::string letter("\x66\x94\x00\x10", 4);
+  Put(out, "printer_stream", "label",
+      letter + std::string("\0\x1b\x0f\r\n", 5) + " 12345   12-22-26  DOE, JANE\r\nAMOXICILLIN\r\n\x12\r\n");
+  Put(out, "printer_stream", "log", letter + std::string("\0", 1) + std::string(32, ' ') + "DRUG USAGE LOG\r\n \r\n");
+  Put(out, "printer_stream", "other",
+      std::string("\x1a\x0a\x05\x03", 4) + std::string("\x1b@\x1b" "C\0\x01\x1b" "EBOLD\x1b" "F\x1b" "0A\nB\x1b*\x01\x02\x00xyzw\fC", 31));
+}
+
 }  // namespace
 }  // namespace vrd::fuzz
 
@@ -159,5 +170,6 @@ int main(int argc, char** argv) {
   vrd::fuzz::EditSeeds(out);
   vrd::fuzz::TextSeeds(out);
   vrd::fuzz::LabelSeeds(out);
+  vrd::fuzz::PrinterStreamSeeds(out);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "common/field_editor.h"
 #include "common/printer_channel.h"
+#include "common/printer_controls.h"
 #include "common/screen_kit.h"
 #include "labels/label_lines.h"
 
@@ -9,17 +10,14 @@ namespace vrd {
 
 namespace {
 
-constexpr const char* kCondensedOn = "\x1b\x0f";
-constexpr const char* kCondensedOff = "\x12";
-
 Status SendRun(PrinterChannel& printer, const LabelLines& label, const ParameterRecord& parameters) {
   const bool condensed = parameters.CondensedLabels == 'Y';
   Status s;
-  if (condensed && !(s = printer.SendLine(kCondensedOn)).ok()) return s;
+  if (condensed && !(s = printer.SendLine(printer_controls::kCondensedOn)).ok()) return s;
   for (int copy = 1; copy <= parameters.LabelCount; ++copy)
     for (int n = 1; n <= label.count(); ++n)
       if (!(s = printer.SendTextLine(label.Line(n))).ok()) return s;
-  if (condensed && !(s = printer.SendLine(kCondensedOff)).ok()) return s;
+  if (condensed && !(s = printer.SendLine(printer_controls::kCondensedOff)).ok()) return s;
   return Status::Ok();
 }
 

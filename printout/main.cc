@@ -1,0 +1,6 @@
+#include <string>
+#include <vector>
+
+#include "printout/lpt_run.h"
+
+int main(int argc, char** argv) { return vrd::lpt::RunLpt(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -1,0 +1,54 @@
+#include "printout/page_text.h"
+
+#include "host/cp437.h"
+
+namespace vrd::lpt {
+
+std::string GlyphUtf8(uint8_t byte) {
+  const char32_t u = Cp437Glyph(byte);
+  std::string out;
+  if (u < 0x80) {
+    out += char(u);
+  } else if (u < 0x800) {
+    out += char(0xC0 | (u >> 6));
+    out += char(0x80 | (u & 0x3F));
+  } else {
+    out += char(0xE0 | (u >> 12));
+    out += char(0x80 | ((u >> 6) & 0x3F));
+    out += char(0x80 | (u & 0x3F));
+  }
+  return out;
+}
+
+namespace {
+
+std::string LineText(const PrintedLine& line) {
+  std::string cells;  // code page bytes by column
+  for (const PrintedRun& run : line.runs) {
+    size_t column = size_t(run.x / run.CharacterWidth());
+    for (char c : run.bytes) {
+      if (cells.size() <= column) cells.resize(column + 1, ' ');
+      if (c != ' ') cells[column] = c;
+      ++column;
+    }
+  }
+  const size_t end = cells.find_last_not_of(' ');
+  cells.resize(end == std::string::npos ? 0 : end + 1);
+  std::string text;
+  text.reserve(cells.size());
+  for (char c : cells) text += GlyphUtf8(uint8_t(c));
+  return text;
+}
+
+}  // namespace
+
+std::string PageText(const PrintedPage& page) {
+  std::string text;
+  for (const PrintedLine& line : page.lines) {
+    text += LineText(line);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace vrd::lpt

@@ -1,0 +1,28 @@
+// Where vrd-lpt's pages go: text, a PDF, or a picture a page.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "printout/lpt_command_line.h"
+#include "printout/printed_page.h"
+
+namespace vrd::lpt {
+
+class PageWriter {
+ public:
+  virtual ~PageWriter() = default;
+  // False when the output cannot be made or written; error() says why.
+  virtual bool Start() = 0;
+  virtual bool Page(const PrintedPage& page) = 0;
+  virtual bool Finish() = 0;
+  virtual std::string error() const = 0;
+};
+
+// The writer for the command's kind of output.
+std::unique_ptr<PageWriter> MakePageWriter(const LptCommand& command);
+
+// The text writer alone (what MakePageWriter gives for text).
+std::unique_ptr<PageWriter> MakeTextWriter(const std::string& path);
+
+}  // namespace vrd::lpt

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+
+#include "common/command_line.h"
 
 #include "printout/lpt_command_line.h"
 #include "printout/page_writer.h"
@@ -36,6 +39,13 @@ int OpenInput(const std::string& name, std::string* error) {
 }  // namespace
 
 int RunLpt(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    if (a == "--version") {
+      PrintVersion(ProgramFacts{"vrd-lpt", "", "", {}, "vrd-lpt(1)"}, std::cout);
+      return std::cout.flush() ? kWritten : kFailed;
+    }
+  }
   LptCommand command;
   std::string error;
   if (!ParseLptCommandLine(args, &command, &error)) {

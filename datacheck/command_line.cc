@@ -1,54 +1,67 @@
 #include "datacheck/command_line.h"
 
+#include "common/command_line.h"
+
 namespace vrd::check {
 
-bool ParseCommandLine(const std::vector<std::string>& args, CheckOptions* options, std::string* error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string* into) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        *error = a + " needs a folder";
-        return false;
-      }
-      if (!into->empty()) {
-        *error = a + " is given twice";
-        return false;
-      }
-      *into = args[++i];
-      return true;
-    };
-    if (a == "--help" || a == "-h") {
-      options->help = true;
-    } else if (a == "--json") {
-      options->json = true;
-    } else if (a == "--data") {
-      if (!value(&options->dataFolder)) return false;
-    } else if (a == "--repair") {
-      if (!value(&options->repairInto)) return false;
-    } else {
-      *error = "unknown argument: " + a;
-      return false;
-    }
-  }
-  return true;
+namespace {
+
+const ProgramFacts& Facts() {
+  static const ProgramFacts facts{
+      .name = "vrd-check",
+      .arguments = "[--data DIR] [--json] [--repair OUT]",
+      .description =
+          "Checks every data file of the pharmacy suite and every path the programs take through them (the "
+          "drug index and name chains, the R/X buckets and their chains, the patient index, the direction "
+          "continuations, the label layout, SETTINGS.DAT), reading only, and reports each problem with its "
+          "file, record and field and what the programs do about it. Without --data it reads SETTINGS.DAT in "
+          "the current directory and reaches the data directory it names through the drive folders, as the "
+          "programs do. Exit status: 0 nothing wrong, 1 problems found, 2 the check could not be made.",
+      .settings = {kDriveFolders},
+      .manual = "vrd-check(1)",
+  };
+  return facts;
 }
 
-const char* UsageText() {
-  return "usage: vrd-check [--data DIR] [--json] [--repair OUT]\n"
-         "\n"
-         "Checks every data file of the pharmacy suite and every path the programs take through\n"
-         "them (the drug index and name chains, the R/X buckets and their chains, the patient\n"
-         "index, the direction continuations, the label layout, SETTINGS.DAT), reading only.\n"
-         "\n"
-         "  (no argument)  SETTINGS.DAT in the current directory; the data directory it names is\n"
-         "                 reached through VRD_DRIVE_A to VRD_DRIVE_Z, as the programs do\n"
-         "  --data DIR     check the data files in the host folder DIR (and its SETTINGS.DAT, if any)\n"
-         "  --json         one JSON object a line instead of the report\n"
-         "  --repair OUT   also write a repaired copy of the data files into OUT, a folder that does\n"
-         "                 not exist yet or is empty; the original files are never changed\n"
-         "  --help         this text\n"
-         "\n"
-         "Exit status: 0 nothing wrong, 1 problems found, 2 the check could not be made.\n";
+constexpr const char* kOptions =
+    "\nChecking:\n"
+    "  --data DIR    the data files in the host folder DIR (and its SETTINGS.DAT, if any)\n"
+    "  --json        one JSON object a line instead of the report\n"
+    "  --repair OUT  also write a repaired copy of the data files into OUT, a folder that does\n"
+    "                not exist yet or is empty; the checked files are never changed\n";
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(const std::vector<std::string>& args, CheckOptions* options, std::ostream& out,
+                                    std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
+    const std::optional<int> answered = AnswerStandardOption(Facts(), args[0], out);
+    if (args[0] == "--help") out << kOptions << std::flush;
+    return out ? answered : std::optional<int>(1);
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto folder = [&](std::string* into) -> std::optional<int> {
+      if (i + 1 >= args.size() || args[i + 1].empty() || !into->empty()) {
+        err << "vrd-check: " << a << (into->empty() ? " needs a folder" : " is given twice") << "; see 'vrd-check --help'\n";
+        return 2;
+      }
+      *into = args[++i];
+      return std::nullopt;
+    };
+    std::optional<int> end;
+    if (a == "--json") {
+      options->json = true;
+    } else if (a == "--data") {
+      end = folder(&options->dataFolder);
+    } else if (a == "--repair") {
+      end = folder(&options->repairInto);
+    } else {
+      end = RefuseArgument(Facts(), a, err);
+    }
+    if (end) return end;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vrd::check

@@ -11,15 +11,7 @@ constexpr int kClean = 0, kProblems = 1, kCannotCheck = 2;
 
 int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CheckOptions options;
-  std::string error;
-  if (!ParseCommandLine(args, &options, &error)) {
-    err << "vrd-check: " << error << "\n" << "Try 'vrd-check --help'.\n";
-    return kCannotCheck;
-  }
-  if (options.help) {
-    out << UsageText();
-    return kClean;
-  }
+  if (std::optional<int> end = ParseCommandLine(args, &options, out, err)) return *end;
   std::unique_ptr<DataSet> set;
   Status s = options.dataFolder.empty() ? DataSet::FromSettings(&set) : DataSet::InFolder(options.dataFolder, &set);
   if (!s.ok()) {

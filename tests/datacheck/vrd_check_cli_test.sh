@@ -20,12 +20,14 @@ expect() {
 "$bin/make_dataset" "$work/C/VRD/DAT" 800 >/dev/null || { echo "make_dataset failed"; exit 1; }
 
 expect 0 "--help" "$bin/vrd-check" --help
-grep -q '^usage: vrd-check' "$work/out" || fail "--help prints the usage on standard output"
+grep -q '^Usage: vrd-check' "$work/out" || fail "--help prints the usage on standard output"
 [ -s "$work/err" ] && fail "--help writes nothing on standard error"
 
 expect 2 "an unknown argument" "$bin/vrd-check" --frobnicate
 [ -s "$work/out" ] && fail "a wrong command line writes no report"
-grep -q 'unknown argument: --frobnicate' "$work/err" || fail "the reason is on standard error"
+grep -q "unknown argument '--frobnicate'" "$work/err" || fail "the reason is on standard error"
+expect 0 "--version" "$bin/vrd-check" --version
+grep -q '^vrd-check (VRD pharmacy suite) ' "$work/out" || fail "--version names the suite's version"
 expect 2 "--data without a folder" "$bin/vrd-check" --data
 expect 2 "a folder that does not exist" "$bin/vrd-check" --data "$work/nowhere"
 grep -q "$work/nowhere" "$work/err" || fail "the folder is named in the reason"

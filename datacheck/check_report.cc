@@ -90,10 +90,10 @@ std::vector<Finding> Report::Findings() const {
 }
 
 void Report::WriteText(std::ostream& out, const std::string& folder) const {
-  out << "Data set in " << folder << "\n";
+  out << "Data set in " << folder << "\n\n";
   const std::vector<Finding> all = Findings();
   for (const auto& f : files_) {
-    out << "\n" << f.name << ": " << Plural(f.records, "record", "records") << " read, "
+    out << f.name << ": " << Plural(f.records, "record", "records") << " read, "
         << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
     for (const Finding& p : all) {
       if (p.file != f.name) continue;

@@ -1,5 +1,6 @@
 #include "datacheck/drug_check.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/text.h"
@@ -126,32 +127,35 @@ class DrugFileCheck final {
 
 }  // namespace
 
-void CheckDrugFile(DataSet& set, Report& report) {
+int64_t CheckDrugFile(DataSet& set, Report& report) {
   CheckedFile f = OpenChecked(set, report, kFile, kDrugRecordLength,
                               "STOCKER and DISPLOG say there is no drug file and offer to start DATAINIT; RXCOPY "
                               "prints labels without label codes");
-  if (!f.file) return;
+  if (!f.file) return kUnknown;
   if (f.records == 0) {
     report.Add({kFile, 0, "", "file-empty", "the file holds no record",
                 "STOCKER and DISPLOG say there is no drug file and offer to start DATAINIT"});
-    return;
+    return kUnknown;
   }
   DrugNames names;
   Status s = LoadDrugNames(*f.file, &names);
   if (!s.ok()) {
     report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
                 "every program that reads drugs meets the same failure"});
-    return;
+    return kUnknown;
   }
-  if (names.indexRecords < kIndexLetters)
+  if (names.indexRecords < kIndexLetters) {
     report.Add({kFile, f.records + 1, "letter index", "index-missing",
                 "the file ends at record " + Num(f.records) + ": the header and the letter index need records 1 to 27",
                 "a search for a letter whose index record is missing ends with \"Drug file damaged\""});
+    return kUnknown;
+  }
   if (f.records > kHighestRecordNumber)
     report.Add({kFile, kHighestRecordNumber + 1, "", "beyond-record-numbers",
                 "the file holds " + Num(f.records) + " records: record numbers are 16-bit and end at 32767",
                 "records after 32767 cannot be linked, found or named by a prescription"});
   DrugFileCheck(names, report).Run();
+  return std::max<int64_t>(names.reachable, kFirstDrugRecord - 1);
 }
 
 }  // namespace vrd::check

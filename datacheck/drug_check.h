@@ -5,9 +5,12 @@
 
 #include "datacheck/check_report.h"
 #include "datacheck/data_set.h"
+#include "datacheck/set_shape.h"
 
 namespace vrd::check {
 
-void CheckDrugFile(DataSet& set, Report& report);
+// Returns the highest drug record number a prescription may name: 27 when there is none, and
+// kUnknown when the file is missing or lacks its letter index.
+int64_t CheckDrugFile(DataSet& set, Report& report);
 
 }  // namespace vrd::check

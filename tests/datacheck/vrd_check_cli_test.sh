@@ -41,6 +41,7 @@ grep -q 'no problem found' "$work/out" || fail "the sample set is reported clean
 # Through SETTINGS.DAT and the drives, as the programs find the files.
 "$bin/make_settings" "$work/SETTINGS.DAT" >/dev/null
 (cd "$work" && export VRD_DRIVE_C="$work/C" && expect 0 "the sample set through SETTINGS.DAT" "$bin/vrd-check")
+grep -q '^SETTINGS.DAT: 1 record read, no problem' "$work/out" || fail "SETTINGS.DAT is checked with the set"
 (cd "$work" && env -u VRD_DRIVE_C "$bin/vrd-check" >/dev/null 2>"$work/err"; echo $? >"$work/rc")
 [ "$(cat "$work/rc")" -eq 2 ] || fail "a drive with no folder cannot be checked"
 

@@ -7,6 +7,7 @@
 #include "usagelog/log_scan.h"
 #include "usagelog/log_set_up.h"
 #include "usagelog/log_sort.h"
+#include "usagelog/usage_log_claim.h"
 #include "usagelog/usage_log_print.h"
 
 namespace vrd {
@@ -26,6 +27,8 @@ void RemoveUnsorted(Program& p, bool quiet = false) {
 
 // The scan, the sort and the printing, once the drugs and the range are set.
 void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
+  std::unique_ptr<File> claim;  // held until the log is printed and its work files are gone
+  if (!ClaimUsageLog(p, &claim)) return;
   ShowScanScreen(p, list, range);
   ScanResult scan = ScanPrescriptions(p, list, range);
   if (scan.failed) {

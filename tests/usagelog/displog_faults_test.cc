@@ -153,7 +153,8 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
       {{FileOp::kWrite, "DRUSELOG.WRK", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
       // The work file outlives the run, so it is put on disk before anything is printed.
       {{FileOp::kSync, "DRUSELOG.WRK", 0, 1, Status::Code::kIoError}, false, "The log's work files cannot be written."},
-      {{FileOp::kOpen, "DRUSELOG.WRK", 0, 1, Status::Code::kNotPermitted}, false,
+      // The first open of DRUSELOG.WRK is the one-log-at-a-time claim's; the scan's is the second.
+      {{FileOp::kOpen, "DRUSELOG.WRK", 1, 1, Status::Code::kNotPermitted}, false,
        "The log's work file DRUSELOG.WRK cannot be opened."},
       {{FileOp::kWrite, "PRESCIDX.SRT", 0, 1, Status::Code::kNoSpace}, false,
        "The matches could not be sorted into PRESCIDX.SRT."},

@@ -1,6 +1,8 @@
-# Shortcuts over CMake. `make test` configures, builds and runs every test.
+# Shortcuts over CMake. `make test` configures, builds and runs every test with g++ and again
+# with clang++ (warnings as errors in both).
 BUILD ?= build
 JOBS ?= 4
+STRICT = -DVRD_WARNINGS_AS_ERRORS=ON
 
 .PHONY: all packages build test demo demo-reset clean
 
@@ -14,7 +16,9 @@ build: packages
 	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS)
 
 test: packages
-	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	cmake -S . -B $(BUILD) $(STRICT) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+	cmake -S . -B $(BUILD)-clang $(STRICT) -DCMAKE_CXX_COMPILER=clang++ && cmake --build $(BUILD)-clang -j$(JOBS) && \
+	  ctest --test-dir $(BUILD)-clang --output-on-failure -j$(JOBS)
 
 demo: build
 	BUILD=$(abspath $(BUILD)) sh tools/demo.sh
@@ -23,4 +27,4 @@ demo-reset: build
 	BUILD=$(abspath $(BUILD)) sh tools/demo.sh --reset
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-clang

@@ -35,8 +35,8 @@ void PrintWrapped(std::string_view text, std::ostream& out) {
 
 }  // namespace
 
-void PrintVersion(const ProgramFacts& facts, std::ostream& out) {
-  out << facts.name << " (VRD pharmacy suite) " << kSuiteVersion << '\n';
+void PrintVersion(std::string_view name, std::ostream& out) {
+  out << name << " (VRD pharmacy suite) " << kSuiteVersion << '\n';
 }
 
 void PrintHelp(const ProgramFacts& facts, std::ostream& out) {
@@ -61,7 +61,7 @@ std::optional<int> AnswerStandardOption(const ProgramFacts& facts, std::string_v
   if (arg == "--help") {
     PrintHelp(facts, out);
   } else if (arg == "--version") {
-    PrintVersion(facts, out);
+    PrintVersion(facts.name, out);
   } else {
     return std::nullopt;
   }

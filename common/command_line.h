@@ -34,7 +34,7 @@ struct ProgramFacts {
 };
 
 // The version of the suite, "NAME (VRD pharmacy suite) X.Y.Z".
-void PrintVersion(const ProgramFacts& facts, std::ostream& out);
+void PrintVersion(std::string_view name, std::ostream& out);
 void PrintHelp(const ProgramFacts& facts, std::ostream& out);
 
 // When `arg` is --help or --version, prints the answer and returns status 0.

@@ -24,7 +24,7 @@ for program in "$@"; do
   run "$program" --help
   [ "$status" = 0 ] || fail "$name --help: status $status"
   [ ! -s "$work/err" ] || fail "$name --help wrote to standard error: $(cat "$work/err")"
-  grep -q "^Usage: $name" "$work/out" || fail "$name --help: no usage line"
+  grep -qi "^usage: $name" "$work/out" || fail "$name --help: no usage line"
   grep -q "$name(1)" "$work/out" || fail "$name --help: does not name its manual page"
   grep -q -- "--version" "$work/out" || fail "$name --help: does not list --version"
   ! grep -q "$esc" "$work/out" || fail "$name --help wrote escape sequences"

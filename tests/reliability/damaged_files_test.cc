@@ -28,7 +28,7 @@ void Put32(std::string& f, size_t at, int32_t v) {
 }
 size_t At(size_t recordLength, int record, size_t field) { return recordLength * size_t(record - 1) + field; }
 
-constexpr size_t kDrug = 82, kRx = 256, kExt = 32, kLabel = 256;
+constexpr size_t kDrug = 82, kRx = 256, kExt = 32;
 // AMOXICILLIN is drug record 28, AMPICILLIN 29; the "AM" chain starts at slot 13 of index record 2.
 constexpr size_t kAmSlot = kDrug * 1 + 2 * 12;
 // R/X 12345: bucket 46; the voided fill is PRESFILE.DAT record 2, the valid one record 3.

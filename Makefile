@@ -1,5 +1,5 @@
 # Shortcuts over CMake. `make test` configures, builds and runs every test with g++ and again
-# with clang++ (warnings as errors in both).
+# with clang++ (warnings as errors in both), then checks the Debian packages.
 BUILD ?= build
 JOBS ?= 4
 STRICT = -DVRD_WARNINGS_AS_ERRORS=ON
@@ -19,6 +19,7 @@ test: packages
 	cmake -S . -B $(BUILD) $(STRICT) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 	cmake -S . -B $(BUILD)-clang $(STRICT) -DCMAKE_CXX_COMPILER=clang++ && cmake --build $(BUILD)-clang -j$(JOBS) && \
 	  ctest --test-dir $(BUILD)-clang --output-on-failure -j$(JOBS)
+	sh tools/check_package.sh $(BUILD)
 
 demo: build
 	BUILD=$(abspath $(BUILD)) sh tools/demo.sh

@@ -5,8 +5,7 @@
 #   standins  LAUNCHER, DATAINIT and TAGDESK and the sample data-set builders, for trying the
 #             suite on its own; a pharmacy with its own LAUNCHER, DATAINIT and TAGDESK leaves
 #             this part out                                      -> package vrd-suite-standins
-set(VRD_PROGRAMS SETTINGS STOCKER RXCOPY DISPLOG vrd-check vrd-lpt)
-set(VRD_STANDINS LAUNCHER DATAINIT TAGDESK make_dataset make_settings make_drugs)
+# The two lists, VRD_PROGRAMS and VRD_STANDINS, are set at the top of the tree.
 set(VRD_MANUAL_DIR ${CMAKE_SOURCE_DIR}/docs/man)
 
 # The installed programs are stripped (the build folder keeps its debugging copies): what

@@ -46,6 +46,11 @@ TEST_F(SampleDataSetTest, EveryDrugIsFoundByItsName) {
   }
   EXPECT_TRUE(slots.count(27) && slots.count(28) && slots.count(29)) << "apostrophe, blank and hyphen names";
   EXPECT_GE(letters.size(), 20u);
+  // The pick list pages: more than 30 names begin with CE (thirty to a screen), fewer than the
+  // list's 89.
+  const DrugSearch ce = FindDrugs(*drugs, "CE");
+  EXPECT_GT(ce.list.entries.size(), 30u);
+  EXPECT_LE(ce.list.entries.size(), 89u);
 }
 
 TEST_F(SampleDataSetTest, EveryValidPrescriptionIsFoundWithItsPatient) {
@@ -53,6 +58,8 @@ TEST_F(SampleDataSetTest, EveryValidPrescriptionIsFoundWithItsPatient) {
   auto presFile = Open("PRESFILE.DAT", kPrescriptionRecordLength);
   auto patIndex = Open("PATINDEX.DAT", kPatientIndexRecordLength);
   auto patients = Open("PATIENTS.DAT", kPatientRecordLength);
+  auto doctors = Open("DOCTORS.DAT", kDoctorRecordLength);
+  std::vector<int32_t> patientMissing, doctorRenamed;
   Bytes b;
   ASSERT_TRUE(presFile->Read(1, &b).ok());
   const int32_t next = DecodePrescriptionHeader(b).NextFreeRecord;
@@ -71,8 +78,18 @@ TEST_F(SampleDataSetTest, EveryValidPrescriptionIsFoundWithItsPatient) {
     const RxLookup found = LookupRx(*rxIndex, *presFile, rx.RxNumber);
     ASSERT_TRUE(found.found && found.problem.empty()) << rx.RxNumber;
     EXPECT_EQ(found.prescription.RxNumber, rx.RxNumber);
-    EXPECT_TRUE(ResolvePatient(*patIndex, *patients, rx.PatientNumber, PatientNumberCheck::kRequired).found);
+    const PatientLookup patient = ResolvePatient(*patIndex, *patients, rx.PatientNumber, PatientNumberCheck::kRequired);
+    EXPECT_TRUE(patient.problem.empty()) << rx.RxNumber;
+    if (!patient.found) patientMissing.push_back(rx.RxNumber);
+    const DoctorLookup doctor = ResolveDoctor(doctors.get(), rx);
+    ASSERT_TRUE(doctor.recordRead && doctor.problem.empty()) << rx.RxNumber;
+    if (!doctor.nameMatched) doctorRenamed.push_back(rx.RxNumber);
   }
+  // The two odd cases the demo shows, one each, in the last two records (the R/X numbers the
+  // README gives): a doctor record whose name does not match, and a patient removed from the
+  // index.
+  EXPECT_EQ(doctorRenamed, std::vector<int32_t>{2125});
+  EXPECT_EQ(patientMissing, std::vector<int32_t>{2126});
   EXPECT_GT(voided, 50);
   EXPECT_GT(refills, 1000);
   EXPECT_GE(years.size(), 20u) << "dates over many years, both sides of 2000";

@@ -46,11 +46,18 @@ const char* const kDrugStems[] = {
 // Names whose second character is an apostrophe, a blank or a hyphen: found through slots 27 to 29.
 const char* const kSpecialNames[] = {"O'NEILS LINIMENT", "O'BRIEN COUGH SYRUP", "D ALPHA TOCOPHEROL", "E Z GAS DROPS",
                                      "A-HYDROCORT", "E-MYCIN", "K-DUR", "T-STAT"};
+// Names beginning CE: with the CE drugs among the stems above, more than 30 names match "CE",
+// so the pick list shows a second page.
+const char* const kPickListStems[] = {"CEFADROXIL", "CEFAZOLIN",   "CEFDINIR",   "CEFIXIME",   "CEFOTAXIME", "CEFPODOXIME",
+                                      "CEFPROZIL",  "CEFTRIAXONE", "CEFUROXIME", "CELECOXIB", "CETIRIZINE"};
 const char* const kStrengths[] = {"5MG", "10MG", "25MG", "50MG", "100MG", "250MG", "500MG"};
 const char* const kUnits[] = {"TAB", "CAP", "ML ", "TAB", "CAP"};
 const char* const kMakers[] = {"TEV", "MYL", "SAN", "PFZ", "GSK", "ABB", "MRK", "LIL"};
 
-std::vector<DrugSpec> SampleDrugs() {
+// The drugs, in record order. The pick-list drugs come last and are not prescribed
+// (*prescribed counts the others), so that the prescriptions, and the figures measured on
+// them, are the same as before those drugs were added.
+std::vector<DrugSpec> SampleDrugs(size_t* prescribed = nullptr) {
   std::vector<DrugSpec> drugs;
   Dice dice(7);
   std::set<std::string> names;
@@ -77,6 +84,12 @@ std::vector<DrugSpec> SampleDrugs() {
       add(std::string(stem) + " " + strength, strength);
     }
   for (const char* name : kSpecialNames) add(name, "");
+  if (prescribed) *prescribed = drugs.size();
+  for (const char* stem : kPickListStems)
+    for (int s = 0; s < 4; ++s) {
+      const char* strength = kStrengths[(s * 2 + std::string(stem).size()) % 7];
+      add(std::string(stem) + " " + strength, strength);
+    }
   return drugs;
 }
 
@@ -151,13 +164,57 @@ std::string Padded(const std::string& s, size_t n) { return PadRight(s, n); }
 
 int32_t DateNumber(int year, int month, int day) { return (year % 100) * 10000 + month * 100 + day; }
 
+PrescriptionRecord OddCase(const DrugSpec& drug, size_t d, int rxNumber) {
+  PrescriptionRecord rx;
+  rx.RxNumber = rxNumber;
+  rx.DrugName = Padded(drug.name, 25);
+  rx.DrugNumber = int16_t(DrugRecordNumber(d));
+  rx.Strength = Padded(drug.strength, 8);
+  rx.UnitOfMeasure = Padded(drug.unit, 3);
+  rx.UnitCost = drug.cost;
+  rx.UnitsDispensed = 30;
+  rx.MarkUpType = drug.markUpType;
+  rx.MarkUp = drug.markUp;
+  rx.IssuedPrice = float(int((30 * drug.cost * 1.4f + 2.5f) * 100)) / 100.0f;
+  rx.PharmacistInitials = "JQP";
+  rx.Sig = Padded(kSigs[0], 105);
+  rx.Mfg = Padded(drug.mfg, 3);
+  rx.IssueDate = DateNumber(2026, 11, 30);
+  rx.ExpirationDate = DateNumber(2027, 11, 30);
+  return rx;
+}
+
+// Two prescriptions of an ordinary kind that the programs meet now and then:
+// - R/X rxNumber: the doctor record was given to another doctor since it was written, so the
+//   doctor's name on it does not match the record;
+// - R/X rxNumber + 1: its patient's entry in the patient index was emptied (the patient
+//   removed), so the patient is not found.
+void AddOddCases(PrescriptionFilesBuilder& b, const std::vector<DrugSpec>& drugs, const SampleSize& size,
+                 int rxNumber) {
+  PrescriptionRecord renamed = OddCase(drugs[0], 0, rxNumber);
+  renamed.PatientNumber = 1;
+  renamed.DoctorNumber = 1;
+  renamed.DoctorName = Padded("WALTER KOWALSKI", 35);
+  b.AddPrescription(renamed);
+
+  const int16_t removedPatient = int16_t(size.patients + 1);
+  b.SetPatientIndex(removedPatient, 0);
+  PrescriptionRecord orphan = OddCase(drugs[1], 1, rxNumber + 1);
+  orphan.PatientNumber = removedPatient;
+  orphan.DoctorNumber = 1;
+  const DoctorRecord doc = PrescriptionFilesBuilder::Doctor(kFirstNames[1 % 23], kLastNames[7 % 31], "", "", "", "");
+  orphan.DoctorName = Padded(Trim(doc.FirstName) + " " + Trim(doc.LastName), 35);
+  b.AddPrescription(orphan);
+}
+
 }  // namespace
 
 int SampleDrugCount() { return int(SampleDrugs().size()); }
 
 DataFiles SampleDataSet(const SampleSize& size) {
   Dice dice(size.seed);
-  const std::vector<DrugSpec> drugs = SampleDrugs();
+  size_t prescribed = 0;
+  const std::vector<DrugSpec> drugs = SampleDrugs(&prescribed);
   PrescriptionFilesBuilder b;
 
   for (int i = 1; i <= size.doctors; ++i) {
@@ -173,11 +230,12 @@ DataFiles SampleDataSet(const SampleSize& size) {
   b.SetLabelLayout(DemoLabelLayout());
 
   // Prescriptions over 1998 to 2026, each with its fills (refills) on later dates; now and
-  // then a fill is voided.
+  // then a fill is voided. The last two are the ones the programs meet as odd cases.
+  const int ordinary = size.prescriptions >= 2 ? size.prescriptions - 2 : size.prescriptions;
   int rxNumber = 100;
   int made = 0;
-  while (made < size.prescriptions) {
-    const size_t d = size_t(dice.Below(int(drugs.size())));
+  while (made < ordinary) {
+    const size_t d = size_t(dice.Below(int(prescribed)));
     const DrugSpec& drug = drugs[d];
     const int doctor = 1 + dice.Below(size.doctors);
     PrescriptionRecord rx;
@@ -203,7 +261,7 @@ DataFiles SampleDataSet(const SampleSize& size) {
     int year = 1998 + dice.Below(29);
     int month = 1 + dice.Below(12);
     const int day = 1 + dice.Below(28);
-    for (int fill = 0; fill <= rx.AuthorizedRefills && made < size.prescriptions; ++fill) {
+    for (int fill = 0; fill <= rx.AuthorizedRefills && made < ordinary; ++fill) {
       PrescriptionRecord f = rx;
       f.CurrentRefill = int16_t(fill);
       f.IssueDate = DateNumber(year, month, day);
@@ -220,6 +278,7 @@ DataFiles SampleDataSet(const SampleSize& size) {
       }
     }
   }
+  if (made < size.prescriptions) AddOddCases(b, drugs, size, rxNumber);
   DataFiles files = b.Build();
   files["DRUGS.DAT"] = BuildDrugFile(drugs);
   return files;

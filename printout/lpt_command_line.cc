@@ -28,7 +28,8 @@ const char* const kLptUsage =
     "Characters are 10 an inch, 17.1 in condensed print; lines are 6 an inch. Controls the\n"
     "reader does not know are skipped and counted in one warning.\n"
     "Exit status: 0 written, 1 the input could not be read or the output not written,\n"
-    "2 a wrong command line.\n";
+    "2 a wrong command line.\n"
+    "The manual: vrd-lpt(1); the whole suite: vrd(7).\n";
 
 namespace {
 

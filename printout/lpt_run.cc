@@ -42,14 +42,14 @@ int RunLpt(const std::vector<std::string>& args) {
   for (const std::string& a : args) {
     if (a == "--") break;
     if (a == "--version") {
-      PrintVersion(ProgramFacts{"vrd-lpt", "", "", {}, "vrd-lpt(1)"}, std::cout);
+      PrintVersion("vrd-lpt", std::cout);
       return std::cout.flush() ? kWritten : kFailed;
     }
   }
   LptCommand command;
   std::string error;
   if (!ParseLptCommandLine(args, &command, &error)) {
-    std::fprintf(stderr, "vrd-lpt: %s\nTry 'vrd-lpt --help'.\n", error.c_str());
+    std::fprintf(stderr, "vrd-lpt: %s; see 'vrd-lpt --help'\n", error.c_str());  // one line, as every program's
     return kWrongCommandLine;
   }
   if (command.help) {

@@ -20,7 +20,7 @@ for package in vrd-suite vrd-suite-standins; do
   deb="$build/${package}_${version}_amd64.deb"
   [ -f "$deb" ] || { fail "no $deb"; continue; }
   echo "$package: $(wc -c <"$deb") bytes"
-  dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./||' | sort >"$work/$package.files"
+  dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$work/$package.files"
   if ! diff -u "$here/packaging/$package.files" "$work/$package.files"; then
     fail "$package: the file list differs from packaging/$package.files"
   fi

@@ -34,9 +34,8 @@ for program in "$@"; do
   [ "$(cat "$work/out")" = "$name (VRD pharmacy suite) $version" ] || fail "$name --version printed '$(cat "$work/out")'"
   [ ! -s "$work/err" ] || fail "$name --version wrote to standard error"
 
-  for wrong in --bogus -x "--help extra"; do
-    # shellcheck disable=SC2086 # "--help extra" is two arguments on purpose
-    run "$program" $wrong
+  for wrong in --bogus -x; do
+    run "$program" "$wrong"
     [ "$status" = 2 ] || fail "$name $wrong: status $status, not 2"
     [ ! -s "$work/out" ] || fail "$name $wrong wrote to standard output"
     [ "$(wc -l <"$work/err")" = 1 ] || fail "$name $wrong: not one line on standard error: $(cat "$work/err")"

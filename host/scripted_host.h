@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/fault_shim.h"
 #include "host/host.h"
 #include "host/posix_files.h"
 
@@ -20,16 +21,6 @@ namespace vrd {
 class ScriptExhausted : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-enum class FileOp { kOpen, kRead, kWrite, kSync, kDelete, kLock };
-
-struct FileFault {
-  FileOp op = FileOp::kWrite;
-  std::string nameContains;  // matched against the DOS path, without regard to case
-  int skip = 0;              // matching calls let through before the first failure
-  int times = 1;             // failures, then the calls pass again; -1 = from then on
-  Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
 };
 
 class ScriptedHost final : public Host {
@@ -56,8 +47,8 @@ class ScriptedHost final : public Host {
   void WriteFile(const std::string& dosPath, const std::string& bytes);
   std::string ReadFile(const std::string& dosPath);  // "" when absent
   bool FileExists(const std::string& dosPath);
-  void AddFault(FileFault fault);
-  int faultsHit() const;
+  void AddFault(const FileFault& fault) { faults_.Add(fault); }
+  int faultsHit() const { return faults_.hits(); }
 
   // Another terminal: takes a record lock on the file through an open file of its own, as
   // another program would, and holds it until ReleaseLocksElsewhere. Fails as File::Lock does.
@@ -89,14 +80,13 @@ class ScriptedHost final : public Host {
   Screen& screen() override { return screen_; }
   Key ReadKey() override;
   void PresentSoon() override { ++presents_; }
-  FileSystem& files() override;
+  FileSystem& files() override { return files_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override { return today_; }
   void Pause(int milliseconds) override;
 
  private:
-  class FaultyFileSystem;
   class CapturePrinter;
 
   struct ScriptStep {
@@ -109,8 +99,10 @@ class ScriptedHost final : public Host {
   std::vector<std::unique_ptr<File>> elsewhere_;
   int pauses_ = 0;
   std::function<void(int)> onPause_;
-  std::string root_;
-  std::unique_ptr<FaultyFileSystem> files_;
+  const std::string root_;
+  PosixFileSystem realFiles_;  // the files as they are, past the faults: another terminal's view
+  FaultList faults_;
+  FaultyFileSystem files_;
   std::string printed_;
   int printerRefusals_ = 0;
   int printerRefusedCount_ = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <future>
 
+#include "host/forwarding_host.h"
 #include "inventory/stocker.h"
 #include "labels/rxcopy.h"
 #include "setup/settings.h"
@@ -19,23 +20,14 @@ constexpr auto kHangBound = std::chrono::seconds(120);
 
 // The scripted host with every screen a key is asked for on kept, so that a message the user
 // acknowledged with a key can still be looked for after the run.
-class RecordingHost final : public Host {
+class RecordingHost final : public ForwardingHost {
  public:
-  explicit RecordingHost(ScriptedHost& host) : host_(host) {}
-  Screen& screen() override { return host_.screen(); }
+  explicit RecordingHost(ScriptedHost& host) : ForwardingHost(host) {}
   Key ReadKey() override {
-    seen += host_.screen().Dump() + "\n";
-    return host_.ReadKey();
+    seen += target().screen().Dump() + "\n";
+    return ForwardingHost::ReadKey();
   }
-  void PresentSoon() override { host_.PresentSoon(); }
-  FileSystem& files() override { return host_.files(); }
-  std::unique_ptr<PrinterPort> OpenPrinter() override { return host_.OpenPrinter(); }
-  Status Exec(const std::string& dosProgramPath) override { return host_.Exec(dosProgramPath); }
-  CalendarDate Today() override { return host_.Today(); }
   std::string seen;
-
- private:
-  ScriptedHost& host_;
 };
 
 Outcome RunProgram(Suite program, Host& host) {

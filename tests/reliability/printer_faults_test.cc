@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 
+#include "host/forwarding_host.h"
 #include "host/printer_target.h"
 #include "labels/rxcopy.h"
 #include "tests/reliability/guarded_run.h"
@@ -61,24 +62,19 @@ TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
 }
 
 // The scripted host with the real printer target in place of the captured printer.
-class SpoolerHost final : public Host {
+class SpoolerHost final : public ForwardingHost {
  public:
-  SpoolerHost(ScriptedHost& host, std::string target) : host_(host), target_(std::move(target)) {}
-  Screen& screen() override { return host_.screen(); }
+  SpoolerHost(ScriptedHost& host, std::string printerTarget)
+      : ForwardingHost(host), printerTarget_(std::move(printerTarget)) {}
   Key ReadKey() override {
-    seen += host_.screen().Dump();
-    return host_.ReadKey();
+    seen += target().screen().Dump();
+    return ForwardingHost::ReadKey();
   }
-  void PresentSoon() override {}
-  FileSystem& files() override { return host_.files(); }
-  std::unique_ptr<PrinterPort> OpenPrinter() override { return std::make_unique<PrinterTarget>(target_); }
-  Status Exec(const std::string& path) override { return host_.Exec(path); }
-  CalendarDate Today() override { return host_.Today(); }
+  std::unique_ptr<PrinterPort> OpenPrinter() override { return std::make_unique<PrinterTarget>(printerTarget_); }
   std::string seen;
 
  private:
-  ScriptedHost& host_;
-  std::string target_;
+  const std::string printerTarget_;
 };
 
 // A command's exit status is all the suite learns of it: one that fails is a failed label;

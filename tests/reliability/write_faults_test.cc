@@ -77,14 +77,14 @@ TEST(WriteFaults, EachFailingWriteLeavesTheOldRecordOrTheNewOne) {
 namespace vrd {
 namespace {
 
-// DISPLOG's work files failing at each of their calls in turn (open, write, read, delete): the
-// run ends or waits for a key, and no data file changes. The messages themselves are the
-// DISPLOG tests' business.
+// DISPLOG's work files failing at each of their calls in turn (open, write, read, delete,
+// size): the run ends or waits for a key, and no data file changes. The messages themselves are
+// the DISPLOG tests' business.
 TEST(WriteFaults, EachFailingWorkFileCallEndsTheRunAndTouchesNoDataFile) {
   const testing::FileSet sound = testing::PharmacyFiles();
   int faults = 0;
   for (const char* work : {"PRESCIDX.UNS", "PRESCIDX.SRT", "DRUSELOG.WRK"}) {
-    for (FileOp op : {FileOp::kOpen, FileOp::kWrite, FileOp::kRead, FileOp::kDelete}) {
+    for (FileOp op : {FileOp::kOpen, FileOp::kWrite, FileOp::kRead, FileOp::kDelete, FileOp::kSize}) {
       for (int k = 0; k < 50; ++k) {
         SCOPED_TRACE(std::string(work) + " op " + std::to_string(int(op)) + " failing call " + std::to_string(k + 1));
         ScriptedHost host;

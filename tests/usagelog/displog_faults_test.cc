@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "common/text.h"
+#include "host/forwarding_host.h"
+#include "host/forwarding_printer.h"
 #include "tests/support/test_support.h"
 #include "tests/usagelog/log_fixture.h"
 #include "usagelog/displog.h"
@@ -218,34 +220,26 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
 }
 
 // A host whose printer refuses one send, some way into the run, then takes bytes again.
-class HiccupHost final : public Host {
+class HiccupHost final : public ForwardingHost {
  public:
-  HiccupHost(ScriptedHost& inner, int failingSend) : inner_(inner), failingSend_(failingSend) {}
-  Screen& screen() override { return inner_.screen(); }
-  Key ReadKey() override { return inner_.ReadKey(); }
-  void PresentSoon() override { inner_.PresentSoon(); }
-  FileSystem& files() override { return inner_.files(); }
+  HiccupHost(ScriptedHost& inner, int failingSend) : ForwardingHost(inner), failingSend_(failingSend) {}
   std::unique_ptr<PrinterPort> OpenPrinter() override {
-    return std::make_unique<Port>(inner_.OpenPrinter(), sends_, failingSend_);
+    return std::make_unique<Port>(ForwardingHost::OpenPrinter(), sends_, failingSend_);
   }
-  Status Exec(const std::string& path) override { return inner_.Exec(path); }
-  CalendarDate Today() override { return inner_.Today(); }
 
  private:
-  class Port final : public PrinterPort {
+  class Port final : public ForwardingPrinterPort {
    public:
-    Port(std::unique_ptr<PrinterPort> inner, int& sends, int failing) : inner_(std::move(inner)), sends_(sends), failing_(failing) {}
+    Port(std::unique_ptr<PrinterPort> inner, int& sends, int failing)
+        : ForwardingPrinterPort(std::move(inner)), sends_(sends), failing_(failing) {}
     Status Send(const void* d, size_t n) override {
-      return ++sends_ == failing_ ? Status::Refused("printer LPT1: is out of paper") : inner_->Send(d, n);
+      return ++sends_ == failing_ ? Status::Refused("printer LPT1: is out of paper") : ForwardingPrinterPort::Send(d, n);
     }
-    Status Finish() override { return inner_->Finish(); }
 
    private:
-    std::unique_ptr<PrinterPort> inner_;
     int& sends_;
     int failing_;
   };
-  ScriptedHost& inner_;
   int failingSend_;
   int sends_ = 0;
 };

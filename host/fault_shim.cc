@@ -1,0 +1,133 @@
+#include "host/fault_shim.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vrd {
+
+namespace {
+
+bool ContainsNoCase(const std::string& hay, const std::string& needle) {
+  if (needle.empty()) return true;
+  auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end(),
+                        [](char a, char b) { return std::toupper((unsigned char)a) == std::toupper((unsigned char)b); });
+  return it != hay.end();
+}
+
+Status InjectedFailure(Status::Code code, const std::string& dosPath) {
+  const std::string m = "injected fault on " + dosPath;
+  switch (code) {
+    case Status::Code::kNoSpace: return Status::NoSpace(m + ": no space left on device");
+    case Status::Code::kNotPermitted: return Status::NotPermitted(m + ": permission denied");
+    case Status::Code::kNotFound: return Status::NotFound(m + ": no such file");
+    case Status::Code::kBadPath: return Status::BadPath(m + ": the path cannot be reached");
+    case Status::Code::kNoLocks: return Status::NoLocks(m + ": the file system keeps no record locks");
+    case Status::Code::kLocked: return Status::Locked(m + ": locked by another program");
+    default: return Status::IoError(m + ": input/output error");
+  }
+}
+
+// Each piece of a pass is one read, and fails as a ReadAt would.
+class FaultyReader final : public ForwardingReader {
+ public:
+  FaultyReader(std::unique_ptr<SequentialReader> target, FaultList& faults, std::string dosPath)
+      : ForwardingReader(std::move(target)), faults_(faults), dosPath_(std::move(dosPath)) {}
+
+  Status Next(size_t n, const uint8_t** data, size_t* got) override {
+    *got = 0;
+    Status s = faults_.Check(FileOp::kRead, dosPath_);
+    return s.ok() ? ForwardingReader::Next(n, data, got) : s;
+  }
+
+ private:
+  FaultList& faults_;
+  const std::string dosPath_;
+};
+
+class FaultyFile final : public ForwardingFile {
+ public:
+  FaultyFile(std::unique_ptr<File> target, FaultList& faults, std::string dosPath)
+      : ForwardingFile(std::move(target)), faults_(faults), dosPath_(std::move(dosPath)) {}
+
+  Status Size(uint64_t* bytes) override {
+    Status s = Check(FileOp::kSize);
+    return s.ok() ? ForwardingFile::Size(bytes) : s;
+  }
+  Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) override {
+    *got = 0;
+    Status s = Check(FileOp::kRead);
+    return s.ok() ? ForwardingFile::ReadAt(offset, buffer, n, got) : s;
+  }
+  Status WriteAt(uint64_t offset, const void* data, size_t n) override {
+    Status s = Check(FileOp::kWrite);
+    return s.ok() ? ForwardingFile::WriteAt(offset, data, n) : s;
+  }
+  Status Append(const void* data, size_t n) override {
+    Status s = Check(FileOp::kWrite);
+    return s.ok() ? ForwardingFile::Append(data, n) : s;
+  }
+  Status Truncate(uint64_t length) override {
+    Status s = Check(FileOp::kWrite);
+    return s.ok() ? ForwardingFile::Truncate(length) : s;
+  }
+  Status Sync() override {
+    Status s = Check(FileOp::kSync);
+    return s.ok() ? ForwardingFile::Sync() : s;
+  }
+  Status Lock(LockKind kind, uint64_t offset, uint64_t length) override {
+    Status s = Check(FileOp::kLock);
+    return s.ok() ? ForwardingFile::Lock(kind, offset, length) : s;
+  }
+  std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
+    return std::make_unique<FaultyReader>(ForwardingFile::ReadFrom(offset), faults_, dosPath_);
+  }
+
+ private:
+  Status Check(FileOp op) { return faults_.Check(op, dosPath_); }
+
+  FaultList& faults_;
+  const std::string dosPath_;
+};
+
+}  // namespace
+
+Status FaultList::Check(FileOp op, const std::string& dosPath) {
+  for (Armed& a : armed_) {
+    if (a.fault.op != op || !ContainsNoCase(dosPath, a.fault.nameContains)) continue;
+    if (a.skipLeft > 0) {
+      --a.skipLeft;
+      continue;
+    }
+    if (a.timesLeft == 0) continue;
+    if (a.timesLeft > 0) --a.timesLeft;
+    ++hits_;
+    return InjectedFailure(a.fault.code, dosPath);
+  }
+  return Status::Ok();
+}
+
+Status FaultyFileSystem::Resolve(const std::string& dosPath, std::string* hostPath) {
+  Status s = faults_.Check(FileOp::kResolve, dosPath);
+  return s.ok() ? ForwardingFileSystem::Resolve(dosPath, hostPath) : s;
+}
+
+Status FaultyFileSystem::Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) {
+  Status s = faults_.Check(FileOp::kOpen, dosPath);
+  if (!s.ok()) return s;
+  std::unique_ptr<File> target;
+  s = ForwardingFileSystem::Open(dosPath, mode, &target);
+  if (!s.ok()) return s;
+  *file = std::make_unique<FaultyFile>(std::move(target), faults_, dosPath);
+  return Status::Ok();
+}
+
+Status FaultyFileSystem::Delete(const std::string& dosPath) {
+  Status s = faults_.Check(FileOp::kDelete, dosPath);
+  return s.ok() ? ForwardingFileSystem::Delete(dosPath) : s;
+}
+
+bool FaultyFileSystem::Exists(const std::string& dosPath) {
+  return faults_.Check(FileOp::kExists, dosPath).ok() && ForwardingFileSystem::Exists(dosPath);
+}
+
+}  // namespace vrd

@@ -1,0 +1,67 @@
+// The scripted host's fault shim: a file system over the real one that fails chosen calls, the
+// way a full disk, a failing disk or a file system without record locks does. A fault names an
+// operation and a part of the DOS path, lets some matching calls through, then fails once, a
+// few times or from then on; a sweep raises the failing call's number by one until a run meets
+// no fault.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/forwarding_files.h"
+
+namespace vrd {
+
+enum class FileOp {
+  kOpen, kRead, kWrite, kSync, kDelete, kLock,
+  kSize,     // a File's Size
+  kExists,   // fails as "no such file": Exists says false
+  kResolve,  // the DOS path cannot be turned into a host path
+};
+
+struct FileFault {
+  FileOp op = FileOp::kWrite;
+  std::string nameContains;  // matched against the DOS path, without regard to case
+  int skip = 0;              // matching calls let through before the first failure
+  int times = 1;             // failures, then the calls pass again; -1 = from then on
+  Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
+};
+
+// The faults armed, and how many calls they have failed.
+class FaultList final {
+ public:
+  FaultList() = default;
+  FaultList(const FaultList&) = delete;
+  FaultList& operator=(const FaultList&) = delete;
+
+  void Add(const FileFault& fault) { armed_.push_back(Armed{fault, fault.skip, fault.times}); }
+  int hits() const { return hits_; }
+  // The status the call must fail with (its message names the DOS path), or Ok.
+  Status Check(FileOp op, const std::string& dosPath);
+
+ private:
+  struct Armed {
+    FileFault fault;
+    int skipLeft;
+    int timesLeft;
+  };
+  std::vector<Armed> armed_;
+  int hits_ = 0;
+};
+
+// Every call of the file system, of the files it opens and of their passes asks the list first.
+class FaultyFileSystem final : public ForwardingFileSystem {
+ public:
+  FaultyFileSystem(FileSystem& target, FaultList& faults) : ForwardingFileSystem(target), faults_(faults) {}
+
+  Status Resolve(const std::string& dosPath, std::string* hostPath) override;
+  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override;
+  Status Delete(const std::string& dosPath) override;
+  bool Exists(const std::string& dosPath) override;
+
+ private:
+  FaultList& faults_;
+};
+
+}  // namespace vrd

@@ -24,7 +24,6 @@
 
 #include "common/drug_file.h"
 #include "common/parameters.h"
-#include "host/posix_files.h"
 #include "host/scripted_host.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_sort.h"
@@ -109,31 +108,18 @@ int Run(const std::string& dataFolder, int runs) {
   const std::string externalOut = host.cwd() + "/EXTERNAL.SRT";
 
   ReadThrough(presFile);  // the page cache warm for every run
-  // The scan and sort with PRESFILE.DAT given in mapped windows and in plain reads, in turn
-  // within each run (the order swapped from run to run), beside a plain read of the file.
-  std::vector<double> read, scanMapped, scanPlain, mappedToRead, plainToRead, inSort, extSort;
+  std::vector<double> read, scanSort, scanToRead, inSort, extSort;
   int matches = 0;
-  auto scanAndSort = [&](SequentialReads reads) {
-    UseSequentialReads(reads);
+  for (int run = 0; run < runs; ++run) {
+    read.push_back(Timed([&] { ReadThrough(presFile); }));
     for (SelectedDrug& d : list.entries) d.RxFound = 0;
-    return Timed([&] {
+    scanSort.push_back(Timed([&] {
       const ScanResult r = ScanPrescriptions(p, list, range);
       if (r.failed) std::exit(3);
       matches = r.matchCount;
       if (matches > 0 && !SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok()) std::exit(3);
-    });
-  };
-  for (int run = 0; run < runs; ++run) {
-    read.push_back(Timed([&] { ReadThrough(presFile); }));
-    if (run % 2 == 0) {
-      scanMapped.push_back(scanAndSort(SequentialReads::kMapped));
-      scanPlain.push_back(scanAndSort(SequentialReads::kPlain));
-    } else {
-      scanPlain.push_back(scanAndSort(SequentialReads::kPlain));
-      scanMapped.push_back(scanAndSort(SequentialReads::kMapped));
-    }
-    mappedToRead.push_back(scanMapped.back() / read.back());
-    plainToRead.push_back(scanPlain.back() / read.back());
+    }));
+    scanToRead.push_back(scanSort.back() / read.back());
     if (matches == 0) continue;
     std::filesystem::copy_file(unsorted, kept, std::filesystem::copy_options::overwrite_existing);
     inSort.push_back(Timed([&] {
@@ -150,12 +136,8 @@ int Run(const std::string& dataFolder, int runs) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("presfile_bytes %llu\n", (unsigned long long)std::filesystem::file_size(presFile));
   std::printf("matches %d\n", matches);
-  for (size_t i = 0; i < read.size(); ++i)
-    std::printf("run %zu read %.2f mapped %.2f plain %.2f\n", i + 1, read[i], scanMapped[i], scanPlain[i]);
-  std::printf("scan_sort_ms %.2f\n", Median(scanMapped));  // the reader the programs use
-  std::printf("read_ms %.2f\nscan_sort_mapped_ms %.2f\nscan_sort_plain_ms %.2f\n", Median(read), Median(scanMapped),
-              Median(scanPlain));
-  std::printf("mapped_to_read %.3f\nplain_to_read %.3f\n", Median(mappedToRead), Median(plainToRead));
+  for (size_t i = 0; i < read.size(); ++i) std::printf("run %zu read %.2f scan_sort %.2f\n", i + 1, read[i], scanSort[i]);
+  std::printf("read_ms %.2f\nscan_sort_ms %.2f\nscan_to_read %.3f\n", Median(read), Median(scanSort), Median(scanToRead));
   std::printf("in_process_sort_ms %.2f\nexternal_sort_ms %.2f\n", Median(inSort), Median(extSort));
   std::printf("maxrss_kib %ld\n", usage.ru_maxrss);
   return 0;

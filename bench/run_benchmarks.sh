@@ -120,7 +120,7 @@ row "DISPLOG program, 1 drug: Enter to paper prompt (scan + sort)" "$scan ms" \
 "$bin/log_scan_sort_bench" "$big/C/VRD/DAT" "$runs" > "$work/scan"
 v() { awk -v k="$1" '$1 == k {print $2}' "$work/scan"; }
 row "scan + sort, 10 drugs, $(v matches) matches (in-process)" "$(v scan_sort_ms) ms" \
-  "$(ratio "$(v scan_sort_ms)" "$(v read_ms)")x reading the file in 128 KiB reads ($(v read_ms) ms)" "at most 1.5x"
+  "$(v scan_to_read)x reading the file in 128 KiB reads ($(v read_ms) ms; each run's ratio, median)" "at most 1.1x"
 row "in-process sort of PRESCIDX.UNS" "$(v in_process_sort_ms) ms" \
   "$(ratio "$(v in_process_sort_ms)" "$(v external_sort_ms)")x LC_ALL=C sort ($(v external_sort_ms) ms)" "faster (under 1x)"
 

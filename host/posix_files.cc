@@ -29,8 +29,6 @@ namespace {
 
 constexpr mode_t kCreatedFileMode = 0664;
 
-SequentialReads gSequentialReads = SequentialReads::kMapped;
-
 // Gives a file's pages in place: each piece is a window mapped from the page cache and unmapped
 // when the next one is asked for, so a pass costs no copy and no more than one window is
 // resident, whatever the file's size. Where the file cannot be mapped, pieces are read through
@@ -159,11 +157,7 @@ class PosixFile final : public File {
   void StartSync() override { sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
   std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override {
-    if (gSequentialReads == SequentialReads::kMapped) return std::make_unique<MappedReader>(*this, fd_, offset);
-    // Plain reads into the reader's one buffer; the kernel is told the file will be read in
-    // order, so that it reads ahead in larger steps.
-    posix_fadvise(fd_, off_t(offset), 0, POSIX_FADV_SEQUENTIAL);
-    return File::ReadFrom(offset);
+    return std::make_unique<MappedReader>(*this, fd_, offset);
   }
 
   // Open-file-description locks: they belong to this descriptor's open file, not to the
@@ -211,8 +205,6 @@ class PosixFile final : public File {
 };
 
 }  // namespace
-
-void UseSequentialReads(SequentialReads kind) { gSequentialReads = kind; }
 
 Status PosixFileSystem::Resolve(const std::string& dosPath, std::string* hostPath) {
   return ResolveDosPath(drives_, dosPath, hostPath);

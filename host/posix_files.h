@@ -18,11 +18,6 @@ class PosixFileSystem final : public FileSystem {
   DriveMap drives_;
 };
 
-// How File::ReadFrom gives the pieces of a file: windows mapped from the page cache, or plain
-// reads into a buffer. Process-wide; set by the benchmark that compares the two in one run.
-enum class SequentialReads { kMapped, kPlain };
-void UseSequentialReads(SequentialReads kind);
-
 // errno of a failed call on path turned into a status, in one place.
 Status ErrnoStatus(const std::string& what, const std::string& path, int error);
 

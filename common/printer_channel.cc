@@ -1,6 +1,8 @@
 #include "common/printer_channel.h"
 
+#include "common/printer_wait_line.h"
 #include "common/screen_kit.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
@@ -36,18 +38,51 @@ Status PrinterChannel::SendTextLine(std::string_view text) {
   return SendLine(shown);
 }
 
-PrinterChannel OpenPrinter(Program& p) {
-  PrinterChannel channel(p.host.OpenPrinter());
-  while (!channel.SendProbe().ok()) {
-    p.screen().Locate(23, 1);
-    UseErrorColors(p);
-    p.screen().WriteLine("Line Printer Fault - Please Put on line and Press any Key");
-    p.screen().Locate(23, 59);
-    UseNormalColors(p);
-    WaitForKey(p);
-    ClearLine(p, 23);
+namespace {
+
+constexpr const char* kFaultText = "Line Printer Fault - Please Put on line and Press any Key";
+constexpr int kFaultRow = 23;
+
+void ClearFaultRows(Program& p) {
+  UseNormalColors(p);
+  for (int row = kFaultRow; row <= kFaultRow + 2; ++row) ClearLine(p, row);
+}
+
+// The fault and its reason; true when the user asks to try again, false on Esc.
+bool AskAfterFault(Program& p, const Status& refusal) {
+  p.screen().Locate(kFaultRow, 1);
+  UseErrorColors(p);
+  p.screen().WriteLine(kFaultText);
+  const int reasonRows = WriteWrapped(p, {kFaultRow + 1, kFaultRow + 2}, CapitalizedFirst(refusal.message()));
+  UseNormalColors(p);
+  if (reasonRows < 2) WriteAt(p, kFaultRow + 2, 1, "Esc gives the print up");
+  p.screen().Locate(kFaultRow, 59);
+  const Key key = p.host.ReadKey();
+  ClearFaultRows(p);
+  return key != keys::Esc;
+}
+
+}  // namespace
+
+Status OpenPrinter(Program& p, std::unique_ptr<PrinterChannel>* channel) {
+  p.host.PresentNow();
+  std::unique_ptr<PrinterPort> port = p.host.OpenPrinter();
+  port->WatchWaits(PrinterWaitLine(p));
+  auto opened = std::make_unique<PrinterChannel>(std::move(port));
+  for (;;) {
+    Status probe = opened->SendProbe();
+    p.host.DiscardTypedKeys();
+    if (probe.ok()) break;
+    if (!AskAfterFault(p, probe)) return probe;
   }
-  return channel;
+  *channel = std::move(opened);
+  return Status::Ok();
+}
+
+Status EndPrint(Program& p, PrinterChannel& channel) {
+  Status s = channel.Finish();
+  p.host.DiscardTypedKeys();
+  return s;
 }
 
 void PaperPrompt(Program& p, std::string_view text) {

@@ -39,9 +39,17 @@ class PrinterChannel final {
   int column_ = 0;  // characters sent since the last line end
 };
 
-// Opens the printer and sends the probe byte 0 until the printer takes it; each refusal shows
-// "Line Printer Fault - Please Put on line and Press any Key" on row 23 and waits for a key.
-PrinterChannel OpenPrinter(Program& p);
+// Opens the printer and sends the probe byte 0 until the printer takes it. Each refusal shows
+// "Line Printer Fault - Please Put on line and Press any Key" on row 23 and, on the row below,
+// the printer and the host's reason, and waits for a key: any key tries again, Esc gives the
+// print up. Ok with *channel ready for the lines, or the refusal given up on. What the user
+// typed last is on the screen before the printer is reached, and while the printer keeps the
+// program waiting a line on row 24 says so.
+Status OpenPrinter(Program& p, std::unique_ptr<PrinterChannel>* channel);
+
+// Ends a print run: the output is finished (a print command is closed and waited for) and the
+// keys typed while it printed are thrown away. The status is the output's.
+Status EndPrint(Program& p, PrinterChannel& channel);
 
 // The text on row 20 in the normal colours, the cursor one blank after it, one key, row 20
 // blanked.

@@ -19,6 +19,8 @@ class ForwardingHost : public Host {
   Screen& screen() override { return target_.screen(); }
   Key ReadKey() override { return target_.ReadKey(); }
   void PresentSoon() override { target_.PresentSoon(); }
+  void PresentNow() override { target_.PresentNow(); }
+  void DiscardTypedKeys() override { target_.DiscardTypedKeys(); }
   FileSystem& files() override { return target_.files(); }
   std::unique_ptr<PrinterPort> OpenPrinter() override { return target_.OpenPrinter(); }
   Status Exec(const std::string& dosProgramPath) override { return target_.Exec(dosProgramPath); }

@@ -33,6 +33,12 @@ class Host {
   // Shows the grid now if it has changed and it was last shown more than about 1/20 s ago;
   // for long runs that update the screen without waiting for keys.
   virtual void PresentSoon() = 0;
+  // Shows the grid now if it has changed: before a step that keeps the program from the
+  // keyboard for a while (printing), so that what was just typed is on the screen.
+  virtual void PresentNow() { PresentSoon(); }
+  // Throws away the keys typed and not yet read. Keys typed while the program printed belong
+  // to no question of its own, and must not answer the next one.
+  virtual void DiscardTypedKeys() {}
 
   virtual FileSystem& files() = 0;
 

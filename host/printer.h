@@ -1,13 +1,28 @@
-// The printer "LPT1:" as a byte stream that can refuse.
+// The printer "LPT1:" as a byte stream that can refuse, and that says when it keeps the
+// program waiting.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "host/status.h"
 
 namespace vrd {
+
+// How long the printer has kept a Send or Finish waiting for it to take the next bytes.
+struct PrinterWait {
+  bool over = false;     // the wait has ended: the printer took bytes again, or the call failed
+  int waitedMs = 0;      // since the printer last took a byte
+  int limitSeconds = 0;  // the wait after which the call fails
+};
+using PrinterWaitWatcher = std::function<void(const PrinterWait&)>;
+
+// The time limit when VRD_LPT1_TIMEOUT does not set one.
+inline constexpr int kDefaultPrinterTimeoutSeconds = 60;
+// How long a wait goes untold: a printer that is merely busy is not worth a line on the screen.
+inline constexpr int kPrinterWaitNoticeMs = 500;
 
 class PrinterPort {
  public:
@@ -19,6 +34,11 @@ class PrinterPort {
   // Finishes the output (a spooler command is closed and waited for); reports a spooler that
   // failed. Called once at the end of a print run.
   virtual Status Finish() = 0;
+  // While a Send or Finish waits for the printer, the watcher hears every half second or so
+  // (from the first half second on) how long it has waited, and once more when the wait is
+  // over. A port whose printer takes nothing for its time limit fails the call with a refusal
+  // that says so. Ports that never wait need not keep the watcher.
+  virtual void WatchWaits(PrinterWaitWatcher watcher) { (void)watcher; }
 };
 
 }  // namespace vrd

@@ -4,12 +4,14 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,8 +22,26 @@ namespace vrd {
 
 namespace {
 
-// A device that takes no byte for this long is taken to be off line.
-constexpr int kDeviceStallMs = 30000;
+constexpr int kLongestTimeoutSeconds = 86400;
+// How often a wait looks again: often enough for the watcher's half seconds, and for a command
+// that ends or takes the rest of the pipe.
+constexpr int kLookAgainMs = 20;
+
+int TimeoutFromEnvironment() {
+  const char* v = std::getenv("VRD_LPT1_TIMEOUT");
+  if (!v || !*v || std::strlen(v) > 5 || std::strspn(v, "0123456789") != std::strlen(v))
+    return kDefaultPrinterTimeoutSeconds;
+  const int seconds = std::atoi(v);
+  return seconds >= 1 && seconds <= kLongestTimeoutSeconds ? seconds : kDefaultPrinterTimeoutSeconds;
+}
+
+void Pause(int ms) { poll(nullptr, 0, ms); }
+
+// Bytes written into the pipe that its reader has not taken yet.
+int PipeHolds(int fd) {
+  int n = 0;
+  return ioctl(fd, FIONREAD, &n) == 0 ? n : 0;
+}
 
 std::string CurrentDirectoryFile(const std::string& name) {
   char buf[4096];
@@ -52,14 +72,58 @@ void IgnoreBrokenPipes() {
 
 }  // namespace
 
-PrinterTarget::PrinterTarget(std::string target)
+// One wait for the printer, from the last byte it took: the watcher hears of it from the first
+// half second on, and hears when it is over; past the time limit it has failed.
+class PrinterTarget::StallWatch final {
+ public:
+  StallWatch(const PrinterWaitWatcher& watcher, int limitSeconds)
+      : watcher_(watcher), limitMs_(int64_t(limitSeconds) * 1000), start_(Clock::now()) {}
+  ~StallWatch() { Over(); }
+  StallWatch(const StallWatch&) = delete;
+  StallWatch& operator=(const StallWatch&) = delete;
+
+  // The printer took bytes: a new wait starts from now.
+  void Progress() {
+    Over();
+    start_ = Clock::now();
+  }
+  // Tells the watcher how long the wait has been; false once it has reached the limit.
+  bool WithinLimit() {
+    const int64_t waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    if (waited >= limitMs_) return false;
+    if (waited >= kPrinterWaitNoticeMs && watcher_) {
+      watcher_(PrinterWait{false, int(waited), int(limitMs_ / 1000)});
+      told_ = true;
+    }
+    return true;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  void Over() {
+    if (told_ && watcher_) watcher_(PrinterWait{true, 0, int(limitMs_ / 1000)});
+    told_ = false;
+  }
+  const PrinterWaitWatcher& watcher_;
+  const int64_t limitMs_;
+  Clock::time_point start_;
+  bool told_ = false;
+};
+
+PrinterTarget::PrinterTarget(std::string target, int timeoutSeconds)
     : kind_(!target.empty() && target[0] == '|' ? Kind::kCommand : Kind::kFile),
       where_(TargetPlace(target)),
-      description_(kind_ == Kind::kCommand ? "print command `" + where_ + "`" : where_) {}
+      description_(kind_ == Kind::kCommand ? "print command `" + where_ + "`" : where_),
+      timeoutSeconds_(std::clamp(timeoutSeconds, 1, kLongestTimeoutSeconds)) {}
 
 std::unique_ptr<PrinterTarget> PrinterTarget::FromEnvironment() {
   const char* v = std::getenv("VRD_LPT1");
-  return std::make_unique<PrinterTarget>(v ? v : "");
+  return std::make_unique<PrinterTarget>(v ? v : "", TimeoutFromEnvironment());
+}
+
+Status PrinterTarget::NothingTaken() const {
+  return Status::Refused("the printer LPT1: (" + description_ + ") has taken nothing for " +
+                         std::to_string(timeoutSeconds_) + " second" + (timeoutSeconds_ == 1 ? "" : "s"));
 }
 
 // A target closed without Finish (a run given up) has nobody left to tell of a failing spooler.
@@ -73,6 +137,10 @@ Status PrinterTarget::Send(const void* data, size_t n) {
   Status s = WriteAll(static_cast<const char*>(data), n);
   if (s.ok()) return s;
   // Let go of the target, so that the next Send opens it afresh.
+  if (kind_ == Kind::kCommand && timedOut_) {
+    StopCommand();
+    return s;
+  }
   if (kind_ == Kind::kCommand) {
     Status ended = EndCommand();
     if (!ended.ok()) return Status::Refused(s.message() + "; " + ended.message());
@@ -145,7 +213,10 @@ Status PrinterTarget::StartCommand() {
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  // A process group of its own, so that a command that outlives the time limit can be stopped
+  // with everything it started.
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
 
   std::string sh = "sh", dashC = "-c", command = where_;
   char* argv[] = {sh.data(), dashC.data(), command.data(), nullptr};
@@ -159,6 +230,9 @@ Status PrinterTarget::StartCommand() {
     if (output >= 0) close(output);
     return Status::Refused("cannot start the " + description_ + ": " + std::strerror(rc));
   }
+  // Written without blocking, so that a command that stops reading is waited for with the
+  // time limit rather than for ever.
+  fcntl(writeEnd, F_SETFL, fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
   fd_ = writeEnd;
   child_ = pid;
   outputFd_ = output;
@@ -166,20 +240,24 @@ Status PrinterTarget::StartCommand() {
 }
 
 Status PrinterTarget::WriteAll(const char* p, size_t n) {
+  timedOut_ = false;
+  StallWatch stall(watcher_, timeoutSeconds_);
   while (n > 0) {
     const ssize_t w = write(fd_, p, n);
     if (w > 0) {
       p += w;
       n -= size_t(w);
+      stall.Progress();
       continue;
     }
     if (w < 0 && errno == EINTR) continue;
     if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (!stall.WithinLimit()) {
+        timedOut_ = true;
+        return NothingTaken();
+      }
       pollfd pfd{fd_, POLLOUT, 0};
-      const int r = poll(&pfd, 1, kDeviceStallMs);
-      if (r == 0)
-        return Status::Refused("the printer LPT1: (" + description_ + ") has taken no byte for " +
-                               std::to_string(kDeviceStallMs / 1000) + " seconds; is it off line?");
+      poll(&pfd, 1, 250);
       continue;
     }
     if (w < 0 && errno == EPIPE)
@@ -191,20 +269,77 @@ Status PrinterTarget::WriteAll(const char* p, size_t n) {
   return Status::Ok();
 }
 
-Status PrinterTarget::EndCommand() {
+bool PrinterTarget::Reaped(int* status) {
+  pid_t r;
+  do {
+    r = waitpid(child_, status, WNOHANG);
+  } while (r < 0 && errno == EINTR);
+  if (r == 0) return false;
+  if (r < 0) *status = 0;  // already gone: nothing more to learn
+  return true;
+}
+
+void PrinterTarget::StopCommand() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   int status = 0;
-  pid_t r;
-  do {
-    r = waitpid(child_, &status, 0);
-  } while (r < 0 && errno == EINTR);
+  if (child_ > 0) {
+    kill(-child_, SIGTERM);
+    bool gone = false;
+    for (int waited = 0; !(gone = Reaped(&status)) && waited < 1000; waited += kLookAgainMs) Pause(kLookAgainMs);
+    if (!gone) {
+      kill(-child_, SIGKILL);
+      for (int waited = 0; !Reaped(&status) && waited < 1000; waited += kLookAgainMs) Pause(kLookAgainMs);
+    }
+  }
+  child_ = -1;
+  if (outputFd_ >= 0) close(outputFd_);
+  outputFd_ = -1;
+}
+
+Status PrinterTarget::EndCommand() {
+  int status = 0;
+  bool ended = false;
+  int notTaken = 0;
+  if (fd_ >= 0) {
+    // The command is given the time limit, from its last byte taken, for what is in the pipe.
+    StallWatch stall(watcher_, timeoutSeconds_);
+    for (int held = PipeHolds(fd_); held > 0;) {
+      if ((ended = Reaped(&status))) {
+        notTaken = PipeHolds(fd_);
+        break;
+      }
+      if (!stall.WithinLimit()) {
+        StopCommand();
+        return NothingTaken();
+      }
+      Pause(kLookAgainMs);
+      const int now = PipeHolds(fd_);
+      if (now < held) stall.Progress();
+      held = now;
+    }
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!ended) {
+    StallWatch stall(watcher_, timeoutSeconds_);
+    while (!Reaped(&status)) {
+      if (!stall.WithinLimit()) {
+        StopCommand();
+        return Status::Refused("the " + description_ + " took the bytes but has not ended in " +
+                               std::to_string(timeoutSeconds_) + " second" + (timeoutSeconds_ == 1 ? "" : "s"));
+      }
+      Pause(kLookAgainMs);
+    }
+  }
   child_ = -1;
   std::string problem;
-  if (r > 0 && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
     problem = "the " + description_ + " ended with status " + std::to_string(WEXITSTATUS(status));
-  } else if (r > 0 && WIFSIGNALED(status)) {
+  } else if (WIFSIGNALED(status)) {
     problem = "the " + description_ + " was ended by signal " + std::to_string(WTERMSIG(status));
+  } else if (notTaken > 0) {
+    problem = "the " + description_ + " ended without taking the last " + std::to_string(notTaken) + " bytes";
   }
   if (!problem.empty()) {
     const std::string said = CommandOutputTail();

@@ -7,6 +7,10 @@
 //                    of the command per print run (|lp -d LABELS -o raw)
 // The target is opened on the first Send. A target that cannot be opened or written refuses
 // the bytes with a message naming it, and the next Send opens it afresh.
+// A device and a command are written without blocking: a wait for the printer is told to the
+// wait watcher, and one of the time limit ($VRD_LPT1_TIMEOUT seconds, 60 when unset) fails the
+// call. A command is given the same time to take what is left in the pipe at the end and to
+// end; one that outlives the limit is stopped (its whole process group).
 #pragma once
 
 #include <sys/types.h>
@@ -20,8 +24,9 @@ namespace vrd {
 
 class PrinterTarget final : public PrinterPort {
  public:
-  explicit PrinterTarget(std::string target);
-  // The target named by VRD_LPT1.
+  explicit PrinterTarget(std::string target, int timeoutSeconds = kDefaultPrinterTimeoutSeconds);
+  // The target named by VRD_LPT1, with the time limit of VRD_LPT1_TIMEOUT (a whole number of
+  // seconds from 1 to 86400; anything else is the default).
   static std::unique_ptr<PrinterTarget> FromEnvironment();
   // Finishes the output (a running command is closed and waited for).
   ~PrinterTarget() override;
@@ -32,28 +37,39 @@ class PrinterTarget final : public PrinterPort {
   // Closes the target. A command is sent end of input and waited for; one that ends with a
   // non-zero status, or by a signal, is reported as a refusal. Ok when nothing was opened.
   Status Finish() override;
+  void WatchWaits(PrinterWaitWatcher watcher) override { watcher_ = std::move(watcher); }
 
   // How the target is named in messages ("/home/rx/LPT1.PRN", "print command `lp -d LABELS`").
   const std::string& description() const { return description_; }
+  int timeoutSeconds() const { return timeoutSeconds_; }
 
  private:
   enum class Kind { kFile, kCommand };
+  class StallWatch;
 
   Status Open();
   Status OpenFile();
   Status StartCommand();
   Status WriteAll(const char* p, size_t n);
-  // Closes the pipe and waits for the command; the status tells how it ended.
+  // Lets the command take what is left in the pipe, closes it and waits for the command to
+  // end, each within the time limit; the status tells how it ended.
   Status EndCommand();
+  // Ends a command that has outlived the time limit, and lets go of it.
+  void StopCommand();
+  bool Reaped(int* status);
+  Status NothingTaken() const;
   std::string CommandOutputTail();
 
   const Kind kind_;
   const std::string where_;  // the host path, or the command text
   const std::string description_;
+  const int timeoutSeconds_;
+  PrinterWaitWatcher watcher_;
   int fd_ = -1;
   bool isDevice_ = false;
   pid_t child_ = -1;
   int outputFd_ = -1;  // the command's standard output and error, for messages
+  bool timedOut_ = false;  // the last write failed on the time limit
 };
 
 }  // namespace vrd

@@ -14,7 +14,14 @@ namespace vrd {
 class ScriptedHost::CapturePrinter final : public PrinterPort {
  public:
   explicit CapturePrinter(ScriptedHost& host) : host_(host) {}
+  void WatchWaits(PrinterWaitWatcher watcher) override { watcher_ = std::move(watcher); }
   Status Send(const void* data, size_t n) override {
+    if (!host_.printerStalls_.empty()) {
+      const Stall stall = host_.printerStalls_.front();
+      host_.printerStalls_.pop_front();
+      if (!Wait(stall))
+        return Status::Refused("printer LPT1: has taken nothing for " + std::to_string(stall.seconds) + " seconds");
+    }
     if (host_.printerRefusals_ > 0) {
       --host_.printerRefusals_;
       ++host_.printerRefusedCount_;
@@ -34,8 +41,31 @@ class ScriptedHost::CapturePrinter final : public PrinterPort {
   Status Finish() override { return Status::Ok(); }
 
  private:
+  // Plays the wait to the watcher as the real printer's time would pass; false on a time-out.
+  bool Wait(const Stall& stall) {
+    for (int ms = kPrinterWaitNoticeMs; ms < stall.seconds * 1000; ms += kPrinterWaitNoticeMs) {
+      if (watcher_) watcher_(PrinterWait{false, ms, stall.seconds});
+      host_.printerWaitsTold_.push_back(ms / 1000);
+      host_.rowDuringStall_ = host_.screen_.RowText(24);
+    }
+    for (Key k : ParseKeyScript(stall.typedMeanwhile)) host_.typedAhead_.push_back(k);
+    if (watcher_) watcher_(PrinterWait{true, 0, stall.seconds});
+    host_.printerWaitsTold_.push_back(-1);
+    return !stall.timesOut;
+  }
+
   ScriptedHost& host_;
+  PrinterWaitWatcher watcher_;
 };
+
+void ScriptedHost::StallPrinter(int seconds, bool timesOut, const std::string& typedMeanwhile) {
+  printerStalls_.push_back(Stall{seconds, timesOut, typedMeanwhile});
+}
+
+void ScriptedHost::DiscardTypedKeys() {
+  keysDiscarded_ += int(typedAhead_.size());
+  typedAhead_.clear();
+}
 
 namespace {
 
@@ -70,6 +100,11 @@ void ScriptedHost::Type(const std::string& script) {
 }
 
 Key ScriptedHost::ReadKey() {
+  if (!typedAhead_.empty()) {
+    const Key k = typedAhead_.front();
+    typedAhead_.pop_front();
+    return k;
+  }
   for (;;) {
     if (keys_.empty()) throw ScriptExhausted("the key script ran out; the screen was:\n" + screen_.Dump());
     ScriptStep step = std::move(keys_.front());
@@ -80,7 +115,8 @@ Key ScriptedHost::ReadKey() {
 }
 
 size_t ScriptedHost::keysLeft() const {
-  return size_t(std::count_if(keys_.begin(), keys_.end(), [](const ScriptStep& s) { return !s.action; }));
+  return typedAhead_.size() +
+         size_t(std::count_if(keys_.begin(), keys_.end(), [](const ScriptStep& s) { return !s.action; }));
 }
 
 Status ScriptedHost::HoldLockElsewhere(const std::string& dosPath, LockKind kind, uint64_t offset, uint64_t length) {

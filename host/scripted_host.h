@@ -36,7 +36,10 @@ class ScriptedHost final : public Host {
   // Runs action when the program asks for the next key after those typed so far: what another
   // terminal does while this one waits at that point of its dialogue.
   void Then(std::function<void()> action) { keys_.push_back({Key{}, std::move(action)}); }
+  // Keys of the script still to come, and keys typed ahead while the printer kept the program
+  // waiting.
   size_t keysLeft() const;
+  int keysDiscarded() const { return keysDiscarded_; }
 
   // Folders and files.
   const std::string& root() const { return root_; }
@@ -68,6 +71,15 @@ class ScriptedHost final : public Host {
   void ClearJam() { printerJamAfter_ = -1; }
   int printerRefused() const { return printerRefusedCount_; }
   int printerOpens() const { return printerOpens_; }
+  // The next Send keeps the program waiting as a slow printer would: the wait watcher hears of
+  // every half second up to `seconds`, the keys of `typedMeanwhile` arrive as typed during the
+  // wait (read before the script's, unless thrown away), and then the printer takes the bytes,
+  // or with timesOut the Send fails on the time limit of `seconds`.
+  void StallPrinter(int seconds, bool timesOut, const std::string& typedMeanwhile = "");
+  // What the wait watcher was told, one entry a call: the whole seconds waited, or -1: over.
+  const std::vector<int>& printerWaitsTold() const { return printerWaitsTold_; }
+  // Row 24 as the watcher left it at the last half second of the last stall.
+  const std::string& rowDuringStall() const { return rowDuringStall_; }
 
   // Hand-overs.
   const std::vector<std::string>& handOvers() const { return handOvers_; }
@@ -75,11 +87,14 @@ class ScriptedHost final : public Host {
 
   void SetToday(CalendarDate d) { today_ = d; }
   int presents() const { return presents_; }
+  int presentsNow() const { return presentsNow_; }
 
   // Host.
   Screen& screen() override { return screen_; }
   Key ReadKey() override;
   void PresentSoon() override { ++presents_; }
+  void PresentNow() override { ++presentsNow_; }
+  void DiscardTypedKeys() override;
   FileSystem& files() override { return files_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
@@ -96,6 +111,8 @@ class ScriptedHost final : public Host {
 
   Screen screen_;
   std::deque<ScriptStep> keys_;
+  std::deque<Key> typedAhead_;
+  int keysDiscarded_ = 0;
   std::vector<std::unique_ptr<File>> elsewhere_;
   int pauses_ = 0;
   std::function<void(int)> onPause_;
@@ -108,10 +125,19 @@ class ScriptedHost final : public Host {
   int printerRefusedCount_ = 0;
   int64_t printerJamAfter_ = -1;
   int printerOpens_ = 0;
+  struct Stall {
+    int seconds = 0;
+    bool timesOut = false;
+    std::string typedMeanwhile;
+  };
+  std::deque<Stall> printerStalls_;
+  std::vector<int> printerWaitsTold_;
+  std::string rowDuringStall_;
   std::vector<std::string> handOvers_;
   std::vector<std::string> missingPrograms_;
   CalendarDate today_{2026, 12, 22};
   int presents_ = 0;
+  int presentsNow_ = 0;
 };
 
 }  // namespace vrd

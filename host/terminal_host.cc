@@ -283,13 +283,23 @@ void TerminalHost::Resized() {
   Draw();
 }
 
+bool TerminalHost::Changed() const {
+  return !drawnValid_ || screen_.generation() != drawnGeneration_ || screen_.row() != drawnRow_ ||
+         screen_.column() != drawnColumn_ || screen_.bells() != bellsRung_ ||
+         (screen_.cursorVisible() ? 1 : 0) != cursorShown_;
+}
+
 void TerminalHost::PresentSoon() {
-  const bool changed = !drawnValid_ || screen_.generation() != drawnGeneration_ || screen_.row() != drawnRow_ ||
-                       screen_.column() != drawnColumn_ || screen_.bells() != bellsRung_ ||
-                       (screen_.cursorVisible() ? 1 : 0) != cursorShown_;
-  if (!changed || std::chrono::steady_clock::now() - lastDraw_ < kRedrawInterval) return;
+  if (!Changed() || std::chrono::steady_clock::now() - lastDraw_ < kRedrawInterval) return;
   Draw();
 }
+
+void TerminalHost::PresentNow() {
+  if (Changed()) Draw();
+}
+
+// What is waiting in the terminal's input, in curses and in the terminal driver alike.
+void TerminalHost::DiscardTypedKeys() { flushinp(); }
 
 Key TerminalHost::ReadKey() {
   Draw();
@@ -402,6 +412,8 @@ Status TerminalHost::Exec(const std::string& dosProgramPath) {
   if (!S_ISREG(st.st_mode) || access(hostPath.c_str(), X_OK) != 0)
     return Status::NotFound("cannot start " + dosProgramPath + ": " + hostPath + " is not a program that can be run");
 
+  // Keys typed while this program printed or handed over are not the next program's.
+  DiscardTypedKeys();
   SuspendTerminal();
   std::string argv0 = hostPath;
   char* argv[] = {argv0.data(), nullptr};

@@ -32,6 +32,8 @@ class TerminalHost final : public Host {
   // bell until it is large enough.
   Key ReadKey() override;
   void PresentSoon() override;
+  void PresentNow() override;
+  void DiscardTypedKeys() override;
   FileSystem& files() override { return files_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   // Resolves the DOS path, checks that the program is there and can be run, restores the
@@ -46,6 +48,7 @@ class TerminalHost final : public Host {
   explicit TerminalHost(DriveMap drives);
   void ChooseColours();
   void Draw();
+  bool Changed() const;
   void DrawCell(int row, int column, const Cell& cell);
   void Resized();
   bool LargeEnough() const;

@@ -4,6 +4,7 @@
 #include "common/printer_channel.h"
 #include "common/printer_controls.h"
 #include "common/screen_kit.h"
+#include "common/wrapped_text.h"
 #include "labels/label_lines.h"
 
 namespace vrd {
@@ -23,28 +24,33 @@ Status SendRun(PrinterChannel& printer, const LabelLines& label, const Parameter
 
 // One whole run, from the probe to the end of the output.
 Status PrintOnce(Program& p, const LabelLines& label) {
-  PrinterChannel printer = OpenPrinter(p);
-  Status s = SendRun(printer, label, p.parameters);
+  std::unique_ptr<PrinterChannel> printer;
+  Status opened = OpenPrinter(p, &printer);
+  if (!opened.ok()) return opened;  // given up at the printer fault
+  Status s = SendRun(*printer, label, p.parameters);
   // The output is ended either way, so that a print command is closed and waited for.
-  Status finished = printer.Finish();
+  Status finished = EndPrint(p, *printer);
   return s.ok() ? finished : s;
 }
 
+void ClearFailureRows(Program& p) {
+  UseNormalColors(p);
+  for (int row = 22; row <= 25; ++row) ClearLine(p, row);
+}
+
+// The reason takes row 23 and, when it is longer, rows 24 and 25; the question is on row 22.
 bool AskToTryAgain(Program& p, const Status& failure) {
-  std::string text =
+  const std::string text =
       "Label printing failed: " + (failure.message().empty() ? std::string("the printer did not take the label") : failure.message());
-  if (text.size() > 79) text.resize(79);
-  ClearLine(p, 23);
+  ClearFailureRows(p);
   UseErrorColors(p);
-  WriteAt(p, 23, 1, text);
-  ClearLine(p, 22);
+  WriteWrapped(p, {23, 24, 25}, text);
   UseNormalColors(p);
   WriteAt(p, 22, 1, "Try printing again ?");
   std::string answer = "N";
   EditField(p, 22, 22, KindYesNo, answer, 1);
   if (p.fieldResult == ResultEscape || answer != "Y") return false;
-  ClearLine(p, 23);
-  ClearLine(p, 22);
+  ClearFailureRows(p);
   return true;
 }
 

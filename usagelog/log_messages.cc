@@ -1,25 +1,27 @@
 #include "usagelog/log_messages.h"
 
 #include "common/screen_kit.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
 namespace {
-constexpr size_t kRowText = 79;
+constexpr int kWhatRow = 21;
+constexpr int kWhyRow = 22;
 }  // namespace
 
 void ShowProblemRows(Program& p, const std::string& what, const Status& why) {
   ClearProblemRows(p);
   UseErrorColors(p);
-  WriteAt(p, 21, 1, what.substr(0, kRowText));
-  if (!why.ok()) WriteAt(p, 22, 1, why.message().substr(0, kRowText));
+  WriteWrapped(p, {kWhatRow}, what);
+  // Row 23 is the row of the log's messages and questions: a long reason goes on below it.
+  if (!why.ok()) WriteWrapped(p, {kWhyRow, 24, 25}, CapitalizedFirst(why.message()));
   UseNormalColors(p);
 }
 
 void ClearProblemRows(Program& p) {
   UseNormalColors(p);
-  ClearLine(p, 21);
-  ClearLine(p, 22);
+  for (int row : {kWhatRow, kWhyRow, 24, 25}) ClearLine(p, row);
 }
 
 void ShowLogProblem(Program& p, const LogProblem& problem) {

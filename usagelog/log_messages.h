@@ -1,5 +1,5 @@
 // How DISPLOG tells the user of a fault in its files or its printer: what happened on row 21,
-// the host's account on row 22, and a message on row 23 that waits for a key.
+// the host's account on row 22 (and 24, 25), and a message on row 23 that waits for a key.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@
 
 namespace vrd {
 
-// Rows 21 and 22 in the error colours (each cut to 79 characters).
+// What happened on row 21 and the host's account on row 22 in the error colours, the account
+// going on over rows 24 and 25 when it is longer than a row (row 23 is left to the message).
 void ShowProblemRows(Program& p, const std::string& what, const Status& why);
 void ClearProblemRows(Program& p);
 

@@ -50,12 +50,16 @@ class LogPrinting final {
   bool Run() {
     for (;;) {
       PaperPrompt(p_, kLogPaperPrompt);
-      PrinterChannel channel = OpenPrinter(p_);
-      Status s = PrintOnce(channel);
-      Status finished = channel.Finish();
-      if (s.ok()) s = finished;
+      std::unique_ptr<PrinterChannel> channel;
+      Status s = OpenPrinter(p_, &channel);
+      const bool givenUp = !s.ok();  // with Esc at the printer fault: nothing was printed
+      if (!givenUp) {
+        s = PrintOnce(*channel);
+        Status finished = EndPrint(p_, *channel);
+        if (s.ok()) s = finished;
+      }
       if (s.ok()) return true;
-      if (!readFailed_ && AskToPrintAgain(s)) continue;
+      if (!readFailed_ && AskToPrintAgain(s, givenUp)) continue;
       if (readFailed_) ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s);
       ShowMessageAndWait(p_, 23, "The log was NOT printed in full - Press any Key");
       ClearProblemRows(p_);
@@ -80,18 +84,24 @@ class LogPrinting final {
   }
 
   // Printing can only start over from the first page: what reached the paper of the page
-  // that was printing is not known.
-  bool AskToPrintAgain(const Status& why) {
-    ShowProblemRows(p_, "The printer stopped taking the log, so the log is not complete.", why);
+  // that was printing is not known. N is the answer offered, and Esc's, as at RXCOPY's
+  // question: a printer that always fails must not be retried for ever by Enter.
+  bool AskToPrintAgain(const Status& why, bool givenUp) {
+    ShowProblemRows(p_,
+                    givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
+                            : "The printer stopped taking the log, so the log is not complete.",
+                    why);
+    UseNormalColors(p_);
     ClearLine(p_, 23);
     UseErrorColors(p_);
     WriteAt(p_, 23, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
-    std::string answer = "Y";
+    std::string answer = "N";
     EditField(p_, 23, 49, KindYesNo, answer, 1);
+    const bool again = p_.fieldResult != ResultEscape && answer == "Y";
     ClearLine(p_, 23);
     ClearProblemRows(p_);
-    return answer == "Y";
+    return again;
   }
 
   Program& p_;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +150,93 @@ TEST_F(PrinterTargetTest, PipeWithNoCommandIsRefused) {
   PrinterTarget t("|  ");
   EXPECT_EQ(Send(t, "x").code(), Status::Code::kRefused);
   EXPECT_TRUE(t.Finish().ok());
+}
+
+}  // namespace
+}  // namespace vrd
+
+namespace vrd {
+namespace {
+
+// What a port's wait watcher heard: the waits and their ends.
+struct WaitLog {
+  int told = 0, over = 0, longestMs = 0, limit = 0;
+  PrinterWaitWatcher Watcher() {
+    return [this](const PrinterWait& w) {
+      if (w.over) {
+        ++over;
+        return;
+      }
+      ++told;
+      longestMs = std::max(longestMs, w.waitedMs);
+      limit = w.limitSeconds;
+    };
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// A command that never reads: the bytes wait in the pipe, the wait is told from the first half
+// second on, and after the time limit the command is stopped and the print fails saying so.
+TEST_F(PrinterTargetTest, ACommandThatTakesNothingFailsOnTheTimeLimit) {
+  const struct {
+    const char* what;
+    size_t bytes;  // beyond a pipe's room, the write itself waits
+  } cases[] = {{"at the end", 100}, {"while writing", 1 << 20}};
+  for (const auto& c : cases) {
+    const std::string marker = (dir_ / "still-running").string();
+    PrinterTarget t("|sleep 30; touch " + marker, 1);
+    WaitLog log;
+    t.WatchWaits(log.Watcher());
+    const auto start = Clock::now();
+    Status s = Send(t, std::string(c.bytes, 'x'));
+    if (s.ok()) s = t.Finish();
+    EXPECT_LT(SecondsSince(start), 5.0) << c.what;
+    EXPECT_EQ(s.message(), "the printer LPT1: (print command `sleep 30; touch " + marker +
+                               "`) has taken nothing for 1 second")
+        << c.what;
+    EXPECT_GE(log.told, 1) << c.what;
+    EXPECT_GE(log.longestMs, kPrinterWaitNoticeMs) << c.what;
+    EXPECT_EQ(log.limit, 1);
+    EXPECT_EQ(log.over, 1) << c.what << ": the end of the wait is told once";
+    EXPECT_TRUE(t.Finish().ok()) << "nothing is left running";
+    usleep(200000);
+    EXPECT_FALSE(fs::exists(marker)) << c.what << ": the command was stopped with all it started";
+  }
+}
+
+TEST_F(PrinterTargetTest, ASlowCommandThatTakesTheBytesInTheEndPrints) {
+  const fs::path out = dir_ / "slow";
+  PrinterTarget t("|sleep 1; cat > " + out.string(), 5);
+  WaitLog log;
+  t.WatchWaits(log.Watcher());
+  ASSERT_TRUE(Send(t, kBytes).ok());
+  EXPECT_TRUE(t.Finish().ok());
+  EXPECT_EQ(Slurp(out), kBytes);
+  EXPECT_GE(log.told, 1);
+  EXPECT_EQ(log.over, 1);
+}
+
+// A command that ends well without reading what it was sent printed nothing.
+TEST_F(PrinterTargetTest, ACommandThatEndsWithoutTakingTheBytesIsARefusal) {
+  PrinterTarget t("|true");
+  ASSERT_TRUE(Send(t, kBytes).ok());
+  const Status s = t.Finish();
+  EXPECT_EQ(s.message(), "the print command `true` ended without taking the last 12 bytes");
+}
+
+TEST_F(PrinterTargetTest, TheTimeLimitComesFromTheEnvironment) {
+  const struct {
+    const char* value;
+    int seconds;
+  } cases[] = {{"1", 1}, {"300", 300}, {"86400", 86400}, {"", 60}, {"0", 60}, {"-5", 60}, {"2s", 60}, {"86401", 60}};
+  for (const auto& c : cases) {
+    setenv("VRD_LPT1_TIMEOUT", c.value, 1);
+    EXPECT_EQ(PrinterTarget::FromEnvironment()->timeoutSeconds(), c.seconds) << c.value;
+  }
+  unsetenv("VRD_LPT1_TIMEOUT");
+  EXPECT_EQ(PrinterTarget::FromEnvironment()->timeoutSeconds(), 60);
 }
 
 }  // namespace

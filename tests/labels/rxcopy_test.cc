@@ -324,6 +324,40 @@ TEST_F(RxCopyTest, PrinterJamThenTryAgainStartsOverWithTheProbe) {
   EXPECT_EQ(screen.find("Label printing failed"), std::string::npos) << screen;
 }
 
+// Esc at the printer fault gives the print up: the failure is reported as any failed print
+// is, the question offers N, and nothing is ever called printed.
+TEST_F(RxCopyTest, EscAtThePrinterFaultGoesOnAsAFailedPrint) {
+  host.RefusePrinter(100);
+  ExpectBackToLauncher(Run("12345{Enter}Y {Esc}{Enter}"));
+  EXPECT_EQ(host.printerRefused(), 2);
+  EXPECT_EQ(Row(host, 23), "Label printing failed: printer LPT1: is off line");
+  EXPECT_EQ(Row(host, 22), "Try printing again ? N");
+  EXPECT_EQ(Row(host, 24), "");
+  EXPECT_EQ(host.printed(), "");
+}
+
+// A slow printer: the wait is told on row 24 and the keys typed meanwhile (a "2" that would
+// start STOCKER at the menu) are thrown away, not carried to LAUNCHER.
+TEST_F(RxCopyTest, KeysTypedDuringASlowPrintAreThrownAway) {
+  host.StallPrinter(3, false);              // at the probe
+  host.StallPrinter(2, false, "2{Enter}");  // at the first line
+  ExpectBackToLauncher(Run("12345{Enter}Y"));
+  EXPECT_EQ(host.keysDiscarded(), 2);
+  EXPECT_EQ(host.keysLeft(), 0u);
+  EXPECT_EQ(TrimRight(host.rowDuringStall()), "Printing - waiting for the printer: 2 of 2 seconds");
+  EXPECT_EQ(host.printed().size(), 1 + 4 + 2 * 5 * 42 + 3u);
+}
+
+TEST_F(RxCopyTest, APrinterThatTakesNothingForTheTimeLimitIsAFailedPrint) {
+  host.StallPrinter(0, false);       // the probe goes
+  host.StallPrinter(60, true, "Y");  // the first line never does
+  const std::string screen = ScreenWhenKeysRunOut("12345{Enter}Y");
+  EXPECT_EQ(host.keysDiscarded(), 1) << "the Y typed while waiting does not answer the question";
+  EXPECT_EQ(Row(host, 23), "Label printing failed: printer LPT1: has taken nothing for 60 seconds") << screen;
+  EXPECT_EQ(Row(host, 24), "");
+  EXPECT_EQ(Row(host, 22), "Try printing again ? N");
+}
+
 TEST_F(RxCopyTest, BrokenDataIsShownAsSuchAndNeverHangs) {
   // A loop in the R/X chain: not found, with the fault named on row 9.
   PrescriptionRecord a = SamplePrescription(1);

@@ -12,6 +12,7 @@
 #include "labels/rxcopy.h"
 #include "tests/reliability/guarded_run.h"
 #include "tests/reliability/pharmacy_files.h"
+#include "tests/support/test_support.h"
 
 namespace vrd {
 namespace {
@@ -64,17 +65,20 @@ TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
 // The scripted host with the real printer target in place of the captured printer.
 class SpoolerHost final : public ForwardingHost {
  public:
-  SpoolerHost(ScriptedHost& host, std::string printerTarget)
-      : ForwardingHost(host), printerTarget_(std::move(printerTarget)) {}
+  SpoolerHost(ScriptedHost& host, std::string printerTarget, int timeoutSeconds = kDefaultPrinterTimeoutSeconds)
+      : ForwardingHost(host), printerTarget_(std::move(printerTarget)), timeoutSeconds_(timeoutSeconds) {}
   Key ReadKey() override {
     seen += target().screen().Dump();
     return ForwardingHost::ReadKey();
   }
-  std::unique_ptr<PrinterPort> OpenPrinter() override { return std::make_unique<PrinterTarget>(printerTarget_); }
+  std::unique_ptr<PrinterPort> OpenPrinter() override {
+    return std::make_unique<PrinterTarget>(printerTarget_, timeoutSeconds_);
+  }
   std::string seen;
 
  private:
   const std::string printerTarget_;
+  const int timeoutSeconds_;
 };
 
 // A command's exit status is all the suite learns of it: one that fails is a failed label;
@@ -100,10 +104,50 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
     });
     ASSERT_EQ(run.wait_for(std::chrono::seconds(120)), std::future_status::ready) << "hung";
     run.get();
-    const bool failed = (spooler.seen + host.screen().Dump()).find(kFailed) != std::string::npos;
+    // A command that is gone before the probe byte is written is a printer fault at the
+    // probe instead: refused too, never printed.
+    const std::string shown = spooler.seen + host.screen().Dump();
+    const bool failed = shown.find(kFailed) != std::string::npos || shown.find("Line Printer Fault") != std::string::npos;
     if (c.mustFail) {
       EXPECT_TRUE(failed) << spooler.seen;
     }
+  }
+}
+
+// A print command that never reads (it hangs) fails on the time limit; it is stopped, and the
+// reason is shown whole, going on at a word boundary on the rows below, in the error colours
+// only as far as the text goes. Row 22's question keeps the normal colours after its answer.
+TEST(PrinterFaults, AHangingPrintCommandFailsOnTheTimeLimitWithTheWholeReason) {
+  ScriptedHost host;
+  testing::Install(host, testing::PharmacyFiles());
+  host.Type(testing::MainRoadKeys(Suite::kRxCopy));
+  SpoolerHost spooler(host, "|sleep 30", 1);
+  const auto start = std::chrono::steady_clock::now();
+  RunRxCopy(spooler);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(testing::Row(host, 23), "Label printing failed: the printer LPT1: (print command `sleep 30`) has taken");
+  EXPECT_EQ(testing::Row(host, 24), "nothing for 1 second");
+  EXPECT_TRUE(testing::ColorsAre(host, 24, 1, 20, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_TRUE(testing::ColorsAre(host, 24, 21, 59, testing::kNormalFg, testing::kNormalBg));
+  EXPECT_EQ(testing::Row(host, 22), "Try printing again ? N");
+  EXPECT_TRUE(testing::ColorsAre(host, 22, 1, 20, testing::kNormalFg, testing::kNormalBg));
+  EXPECT_TRUE(testing::ColorsAre(host, 22, 23, 57, testing::kNormalFg, testing::kNormalBg));
+}
+
+TEST(PrinterFaults, ALongReasonFromThePrintCommandIsShownWhole) {
+  ScriptedHost host;
+  testing::Install(host, testing::PharmacyFiles());
+  host.Type(testing::MainRoadKeys(Suite::kRxCopy));
+  SpoolerHost spooler(host, "|cat >/dev/null; echo lp: The printer or class does not exist. >&2; exit 1");
+  RunRxCopy(spooler);
+  const std::string shown = testing::Row(host, 23) + " " + testing::Row(host, 24) + " " + testing::Row(host, 25);
+  EXPECT_EQ(shown,
+            "Label printing failed: the print command `cat >/dev/null; echo lp: The printer or class does not exist. "
+            ">&2; exit 1` ended with status 1: lp: The printer or class does not exist.");
+  for (int row : {23, 24}) {
+    const std::string text = testing::Row(host, row);
+    EXPECT_LE(text.size(), 79u);
+    EXPECT_NE(text.back(), ' ');
   }
 }
 

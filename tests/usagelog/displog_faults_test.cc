@@ -1,6 +1,8 @@
 // DISPLOG when its files or its printer fail, or the data are not what they should be.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 
 #include "common/text.h"
@@ -170,7 +172,9 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
     SCOPED_TRACE(c.fault.nameContains);
     EXPECT_TRUE(g.ranOut);
     EXPECT_EQ(Row(g.host, 21), c.what);
-    EXPECT_NE(Row(g.host, 22).find("injected fault"), std::string::npos) << Row(g.host, 22);
+    const std::string why = Row(g.host, 22) + " " + Row(g.host, 24);
+    EXPECT_NE(why.find("njected fault"), std::string::npos) << why;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(why[0]))) << why;
     EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
     EXPECT_EQ(g.host.printed(), "");
     EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
@@ -202,14 +206,20 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
   f.host.JamPrinterAfter(300);
   RunToMessage(kOneDrug + " ");
   EXPECT_EQ(Row(f.host, 21), "The printer stopped taking the log, so the log is not complete.");
-  EXPECT_EQ(Row(f.host, 23), "Print the whole log again from the first page ? Y");
+  EXPECT_EQ(Row(f.host, 22), "Printer LPT1: stopped taking bytes");
+  EXPECT_EQ(Row(f.host, 23), "Print the whole log again from the first page ? N");
 
-  LogFixture g;
-  g.Add(g.Rx(1, kAmoxicillin250, 100101));
-  g.host.JamPrinterAfter(300);
-  g.Run(kOneDrug + " N", true);
-  EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key");
-  EXPECT_EQ(g.host.screen().column(), 49);
+  // N, Enter on the N offered, and Esc all leave the log unprinted: a printer that always
+  // fails is never tried for ever.
+  for (const char* answer : {"N", "{Enter}", "{Esc}"}) {
+    LogFixture g;
+    g.Add(g.Rx(1, kAmoxicillin250, 100101));
+    g.host.JamPrinterAfter(300);
+    g.Run(kOneDrug + " " + answer, true);
+    EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key") << answer;
+    EXPECT_EQ(g.host.screen().column(), 49);
+    EXPECT_EQ(g.host.printerOpens(), 1) << answer;
+  }
 
   LogFixture h;
   h.Add(h.Rx(1, kAmoxicillin250, 100101));
@@ -247,7 +257,7 @@ class HiccupHost final : public ForwardingHost {
 TEST_F(DispLogFaults, PrintingAgainAfterAPrinterFaultGivesTheWholeLog) {
   AddThree();
   f.WriteFiles();
-  f.host.Type(kOneDrug + " " + "{Enter}" + " ");  // paper; "print again ?" Y; paper again
+  f.host.Type(kOneDrug + " " + "Y" + " ");  // paper; "print again ?" Y; paper again
   HiccupHost host(f.host, 22);  // line 1 of the second prescription
   const Outcome outcome = RunDispLog(host);
   EXPECT_TRUE(f.BackAtLauncher(outcome));

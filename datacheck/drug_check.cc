@@ -16,9 +16,9 @@ constexpr const char* kNotByName = "it cannot be found by name (STOCKER and DISP
 std::string Quoted(const std::string& name) { return "\"" + Shown(TrimRight(name)) + "\""; }
 std::string Num(int64_t n) { return std::to_string(n); }
 
-class DrugFileCheck final {
+class DrugFileChecks final {
  public:
-  DrugFileCheck(const DrugNames& d, Report& report)
+  DrugFileChecks(const DrugNames& d, Report& report)
       : d_(d), report_(report), ownSlot_(d.next.size(), false), reached_(d.next.size(), false),
         walkOf_(d.next.size(), 0) {}
 
@@ -154,7 +154,7 @@ int64_t CheckDrugFile(DataSet& set, Report& report) {
     report.Add({kFile, kHighestRecordNumber + 1, "", "beyond-record-numbers",
                 "the file holds " + Num(f.records) + " records: record numbers are 16-bit and end at 32767",
                 "records after 32767 cannot be linked, found or named by a prescription"});
-  DrugFileCheck(names, report).Run();
+  DrugFileChecks(names, report).Run();
   return std::max<int64_t>(names.reachable, kFirstDrugRecord - 1);
 }
 

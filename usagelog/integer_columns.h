@@ -27,10 +27,4 @@ inline void PutIntegerColumn(char* out, long long value, size_t width) {
   for (size_t i = 0; i < n; ++i) out[blanks + i] = digits[n - 1 - i];
 }
 
-inline std::string IntegerColumn(long long value, size_t width) {
-  std::string column(width, ' ');
-  PutIntegerColumn(column.data(), value, width);
-  return column;
-}
-
 }  // namespace vrd

@@ -37,9 +37,20 @@ int64_t DateOrder(int32_t date);
 // a comes before b in time.
 inline bool DateBefore(int32_t a, int32_t b) { return DateOrder(a) < DateOrder(b); }
 
-// The issue date lies within the range, both ends included.
-inline bool InLogRange(const LogDateRange& range, int32_t issueDate) {
-  return !DateBefore(issueDate, range.BeginDate) && !DateBefore(range.EndDate, issueDate);
-}
+// The issue dates the log takes: those of the range, both ends included. The ends are put in
+// time order once, for a test of every prescription against them.
+class LogDateWindow final {
+ public:
+  explicit LogDateWindow(const LogDateRange& range)
+      : begin_(DateOrder(range.BeginDate)), end_(DateOrder(range.EndDate)) {}
+  bool Holds(int32_t issueDate) const {
+    const int64_t at = DateOrder(issueDate);
+    return at >= begin_ && at <= end_;
+  }
+
+ private:
+  const int64_t begin_;
+  const int64_t end_;
+};
 
 }  // namespace vrd

@@ -150,7 +150,7 @@ Status OpenEmptyUnsorted(FileSystem& fs, std::unique_ptr<File>* out, std::string
 // back again and again, so both are held close: the whole index (patient numbers are 16-bit,
 // so at most 32,767 entries, 128 KiB) and a direct-mapped cache of the names the log shows
 // (140 KiB). What is held does not grow with PRESFILE.DAT.
-class PatientLookup final {
+class PatientNameCache final {
  public:
   enum class Found { kPatient, kNoPatient, kBeyondFile };
 
@@ -213,7 +213,7 @@ class PatientLookup final {
 class Scan final {
  public:
   Scan(Program& p, SelectedDrugList& list, const LogDateRange& range)
-      : p_(p), list_(list), begin_(DateOrder(range.BeginDate)), end_(DateOrder(range.EndDate)) {
+      : p_(p), list_(list), window_(range) {
     for (const SelectedDrug& drug : list_.entries) listed_.set(uint16_t(drug.DrugNumber));
   }
 
@@ -247,7 +247,7 @@ class Scan final {
                        kLogWorkRecordLength, &work_);
     if (!s.ok()) return Fail("The log's work file DRUSELOG.WRK cannot be opened.", s);
     writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_);
-    s = patientLookup_.Open(*patIndex_, *patients_);
+    s = patientNames_.Open(*patIndex_, *patients_);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
     return true;
   }
@@ -305,8 +305,7 @@ class Scan final {
   // as listed.
   bool Consider(const uint8_t* record) {
     if (GetField(record, rx::Status) == 'V') return true;
-    const int64_t issued = DateOrder(GetField(record, rx::IssueDate));
-    if (issued < begin_ || issued > end_) return true;
+    if (!window_.Holds(GetField(record, rx::IssueDate))) return true;
     const int16_t drugNumber = GetField(record, rx::DrugNumber);
     for (size_t j = 0; j < list_.entries.size(); ++j) {
       const SelectedDrug& drug = list_.entries[j];
@@ -319,12 +318,12 @@ class Scan final {
   }
 
   bool Match(size_t j, const uint8_t* record) {
-    PatientLookup::Found found = PatientLookup::Found::kNoPatient;
+    PatientNameCache::Found found = PatientNameCache::Found::kNoPatient;
     std::string_view patientName;
-    Status s = patientLookup_.Find(GetField(record, rx::PatientNumber), &patientName, &found);
+    Status s = patientNames_.Find(GetField(record, rx::PatientNumber), &patientName, &found);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
-    if (found == PatientLookup::Found::kNoPatient) return true;  // left out without a word
-    if (found == PatientLookup::Found::kBeyondFile) return LeaveOutUnknownPatient();
+    if (found == PatientNameCache::Found::kNoPatient) return true;  // left out without a word
+    if (found == PatientNameCache::Found::kBeyondFile) return LeaveOutUnknownPatient();
     if (result_.matchCount == kMostMatches)
       return Fail("More than 32767 prescriptions match: one log can hold no more.",
                   Status::Refused("choose fewer drugs or a shorter range of dates"));
@@ -374,8 +373,7 @@ class Scan final {
 
   Program& p_;
   SelectedDrugList& list_;
-  const int64_t begin_;
-  const int64_t end_;
+  const LogDateWindow window_;
   // The drug numbers of the list, for the first test of every record.
   std::bitset<65536> listed_;
   std::unique_ptr<RecordFile> presFile_;
@@ -384,7 +382,7 @@ class Scan final {
   std::unique_ptr<File> unsorted_;
   std::unique_ptr<RecordFile> work_;
   std::unique_ptr<WorkFileWriter> writer_;
-  PatientLookup patientLookup_;
+  PatientNameCache patientNames_;
   IssueDateTexts issueDates_;
   int unknownPatients_ = 0;
   ScanResult result_;

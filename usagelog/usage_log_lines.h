@@ -37,9 +37,6 @@ class UsageLogPager final {
   // The two lines of a prescription, after a page header when the page is full.
   Status PrintPrescription(const LogWorkRecord& record);
 
-  int PageNumber() const { return pageNumber_; }
-  int LinesOnPage() const { return linesOnPage_; }
-
  private:
   static constexpr int kFullPage = 54;
   const LogDateRange& range_;

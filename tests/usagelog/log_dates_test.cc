@@ -44,15 +44,15 @@ TEST(DateOrder, ReadsYearsThroughTheCenturyWindow) {
     EXPECT_TRUE(DateBefore(inOrder[i], inOrder[i + 1])) << inOrder[i] << " before " << inOrder[i + 1];
 }
 
-TEST(InLogRange, IncludesBothEndsAcrossTheCentury) {
-  const LogDateRange range{991201, 131, "12-01-99", "01-31-00"};
-  EXPECT_TRUE(InLogRange(range, 991201));
-  EXPECT_TRUE(InLogRange(range, 991231));
-  EXPECT_TRUE(InLogRange(range, 101));
-  EXPECT_TRUE(InLogRange(range, 131));
-  EXPECT_FALSE(InLogRange(range, 991130));
-  EXPECT_FALSE(InLogRange(range, 201));
-  EXPECT_FALSE(InLogRange(range, 890101));
+TEST(LogDateWindow, HoldsBothEndsAcrossTheCentury) {
+  const LogDateWindow range(LogDateRange{991201, 131, "12-01-99", "01-31-00"});
+  EXPECT_TRUE(range.Holds(991201));
+  EXPECT_TRUE(range.Holds(991231));
+  EXPECT_TRUE(range.Holds(101));
+  EXPECT_TRUE(range.Holds(131));
+  EXPECT_FALSE(range.Holds(991130));
+  EXPECT_FALSE(range.Holds(201));
+  EXPECT_FALSE(range.Holds(890101));
 }
 
 }  // namespace

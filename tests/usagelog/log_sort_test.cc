@@ -92,8 +92,11 @@ TEST(IntegerColumn, AgreesWithTheMaskFormatter) {
   std::vector<long long> values = {0, 9, 10, 99, 100, 9999, 10000, 99999, 100000, 999999, 1000000, 2147483647, -2147483648LL};
   for (long long v = -1000; v <= 1000; ++v) values.push_back(v);
   for (size_t width : {2u, 3u, 5u, 6u})
-    for (long long v : values)
-      EXPECT_EQ(IntegerColumn(v, width), Masked(std::string(width, '#'), v)) << v << " in " << width;
+    for (long long v : values) {
+      std::string column(width, '?');
+      PutIntegerColumn(column.data(), v, width);
+      EXPECT_EQ(column, Masked(std::string(width, '#'), v)) << v << " in " << width;
+    }
 }
 
 // The sort line as the scan writes it in place: every column through its mask.

@@ -10,6 +10,7 @@
 #include "common/lock_wait.h"
 #include "common/parameters.h"
 #include "inventory/stocker.h"
+#include "labels/rxcopy.h"
 #include "tests/support/test_support.h"
 #include "tools/standins/standins.h"
 
@@ -80,6 +81,47 @@ TEST_F(SharedDataTest, TheRunningProgramHoldsTheDataSetUntilItEnds) {
   // Ended: nothing is held any more.
   std::vector<std::unique_ptr<File>> held;
   EXPECT_TRUE(TakeDataSetForReplacing(host.files(), {kDrugs}, &held).ok());
+}
+
+TEST_F(SharedDataTest, RxCopyHoldsTheDataSetOnItsIndexFileUntilItEnds) {
+  host.WriteFile("C:\\VRD\\DAT\\RXINDEX.DAT", std::string(400, '\0'));
+  Status whileRunning;
+  host.Then([&] {
+    std::vector<std::unique_ptr<File>> held;
+    whileRunning = TakeDataSetForReplacing(host.files(), {"C:\\VRD\\DAT\\RXINDEX.DAT"}, &held);
+  });
+  host.Type("{Esc}");
+  EXPECT_EQ(RunRxCopy(host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(whileRunning.code(), Status::Code::kLocked);
+}
+
+// A new file renamed over the old one between the open and the lock: the claim lets the old
+// file go and holds the one the path names now, where DATAINIT will look.
+TEST_F(SharedDataTest, AClaimTakenOnAFileReplacedMeanwhileMovesToTheNewFile) {
+  class ReplacedAfterOpen final : public FileSystem {
+   public:
+    ReplacedAfterOpen(ScriptedHost& host) : host_(host) {}
+    Status Resolve(const std::string& d, std::string* h) override { return host_.files().Resolve(d, h); }
+    Status Delete(const std::string& d) override { return host_.files().Delete(d); }
+    bool Exists(const std::string& d) override { return host_.files().Exists(d); }
+    Status Open(const std::string& d, OpenMode m, std::unique_ptr<File>* f) override {
+      Status s = host_.files().Open(d, m, f);
+      if (opens_++ == 0) {
+        host_.WriteFile("C:\\VRD\\DAT\\NEW.TMP", "new");
+        std::filesystem::rename(host_.HostPath("C:\\VRD\\DAT\\NEW.TMP"), host_.HostPath(d));
+      }
+      return s;
+    }
+    int opens_ = 0;
+
+   private:
+    ScriptedHost& host_;
+  } files(host);
+  std::unique_ptr<File> held;
+  ASSERT_TRUE(HoldDataSetInUse(files, kDrugs, &held).ok());
+  EXPECT_EQ(files.opens_, 2);
+  std::vector<std::unique_ptr<File>> replacing;
+  EXPECT_EQ(TakeDataSetForReplacing(host.files(), {kDrugs}, &replacing).code(), Status::Code::kLocked);
 }
 
 TEST_F(SharedDataTest, FilesBeingReplacedAreWaitedForThenTheNewOnesAreTaken) {

@@ -3,6 +3,7 @@
 // printed, touches none of the other run's work files, and goes back to the menu.
 #include <gtest/gtest.h>
 
+#include "common/data_set_claim.h"
 #include "common/lock_places.h"
 #include "tests/support/test_support.h"
 #include "tests/usagelog/log_fixture.h"
@@ -53,7 +54,13 @@ TEST_F(DispLogTerminals, TheRunThatPrintsHoldsTheLogUntilItHasPrinted) {
     whilePrinting = f.host.HoldLockElsewhere(kWorkFile, LockKind::kExclusive, kUsageLogByte, 1);
     f.host.ReleaseLocksElsewhere();
   });
+  Status replacing;
+  f.host.Then([&] {  // the data set stays in use although DRUGS.DAT was closed after the dates
+    std::vector<std::unique_ptr<File>> held;
+    replacing = TakeDataSetForReplacing(f.host.files(), {f.DataFile("DRUGS.DAT")}, &held);
+  });
   const Outcome out = f.Run(" ");
+  EXPECT_EQ(replacing.code(), Status::Code::kLocked);
   afterwards = f.host.HoldLockElsewhere(kWorkFile, LockKind::kExclusive, kUsageLogByte, 1);
   EXPECT_TRUE(f.BackAtLauncher(out));
   EXPECT_EQ(whilePrinting.code(), Status::Code::kLocked);

@@ -59,8 +59,19 @@ receive() {  # SESSION QUANTITY COST
   keys "$1" Enter
   expect "$1" "Press ESC to Exit" "$1: receipt saved, back at the name prompt"
 }
-told_drug_is_taken() {  # SESSION
-  expect "$1" "AMOXICILLIN 500MG is being changed at another terminal - Press any Key" "$1: told"
+a_has_the_drug_b_is_told() {  # fresh data; STOCKER at a has the drug, STOCKER at b picks it too
+  fresh_drugs
+  run a STOCKER
+  pick_amoxicillin_500 a
+  expect a "Select Action Wanted" "a: has the drug"
+  run b STOCKER
+  pick_amoxicillin_500 b
+  expect b "AMOXICILLIN 500MG is being changed at another terminal - Press any Key" "b: told"
+}
+b_picks_again() {  # once a has saved
+  keys b Space
+  expect b "Select Drug wanted (Press Enter to reshow Drugs) ?" "b: asked to pick again"
+  keys b "2" Enter
 }
 leave() {  # SESSION
   keys "$1" Escape
@@ -69,17 +80,9 @@ leave() {  # SESSION
 }
 
 # 1. A count at one terminal, a receipt at the other, the count's terminal first.
-fresh_drugs
-run a STOCKER
-pick_amoxicillin_500 a
-expect a "Select Action Wanted" "a: has the drug"
-run b STOCKER
-pick_amoxicillin_500 b
-told_drug_is_taken b
+a_has_the_drug_b_is_told
 count a 1000
-keys b Space
-expect b "Select Drug wanted (Press Enter to reshow Drugs) ?" "b: asked to pick again"
-keys b "2" Enter
+b_picks_again
 expect b "Quantity On Hand          1000" "b: starts from the count written at a"
 receive b 500 50
 leave a
@@ -89,16 +92,9 @@ check '[ "$(quantity)" = 1500 ]' "count then receipt: 1000 counted + 500 receive
 check '[ "$(unit_cost)" = 3d961e4f ]' "count then receipt: unit cost from the counted stock ($(unit_cost))"
 
 # 2. The other order: the receipt's terminal first, the count waits.
-fresh_drugs
-run a STOCKER
-pick_amoxicillin_500 a
-expect a "Select Action Wanted" "a: has the drug"
-run b STOCKER
-pick_amoxicillin_500 b
-told_drug_is_taken b
+a_has_the_drug_b_is_told
 receive a 500 50
-keys b Space
-keys b "2" Enter
+b_picks_again
 expect b "Quantity On Hand           800" "b: starts from the receipt written at a"
 count b 1000
 leave a

@@ -22,7 +22,9 @@ class PageWriter {
 // The writer for the command's kind of output.
 std::unique_ptr<PageWriter> MakePageWriter(const LptCommand& command);
 
-// The text writer alone (what MakePageWriter gives for text).
+// Each kind alone.
 std::unique_ptr<PageWriter> MakeTextWriter(const std::string& path);
+std::unique_ptr<PageWriter> MakePdfWriter(const LptCommand& command);
+std::unique_ptr<PageWriter> MakePngWriter(const LptCommand& command);
 
 }  // namespace vrd::lpt

@@ -2,22 +2,13 @@
 
 namespace vrd::lpt {
 
-namespace {
-
-// Until the drawn pages are built: says so instead of writing anything.
-class MissingWriter final : public PageWriter {
- public:
-  bool Start() override { return false; }
-  bool Page(const PrintedPage&) override { return false; }
-  bool Finish() override { return false; }
-  std::string error() const override { return "pdf and png output are not in this build yet"; }
-};
-
-}  // namespace
-
 std::unique_ptr<PageWriter> MakePageWriter(const LptCommand& command) {
-  if (command.kind == OutputKind::kText) return MakeTextWriter(command.output);
-  return std::make_unique<MissingWriter>();
+  switch (command.kind) {
+    case OutputKind::kPdf: return MakePdfWriter(command);
+    case OutputKind::kPng: return MakePngWriter(command);
+    case OutputKind::kText: break;
+  }
+  return MakeTextWriter(command.output);
 }
 
 }  // namespace vrd::lpt

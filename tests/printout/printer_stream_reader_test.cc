@@ -43,7 +43,7 @@ TEST(PrinterStreamReader, TextPagesAndSkippedControls) {
       {"lines of 1/8 inch: five on a sheet of four 1/6 inch lines", "\x1b" "0" "1\n2\n3\n4\n5\n6\n", kSmall,
        "1\n2\n3\n4\n5\n\f6\n", 0},
       {"ESC C 2: a form of two lines", "\x1b" "C\x02" "1\n2\n3\n", kSmall, "1\n2\n\f3\n", 0},
-      {"ESC C 0 1: a form of one inch; the sheet is shorter and wins", std::string("\x1b" "C\0\x01" "1\n2\n3\n4\n5\n", 8 + 10), kSmall, "1\n2\n3\n4\n\f5\n", 0},
+      {"ESC C 0 1: a form of one inch; the sheet is shorter and wins", std::string("\x1b" "C\0\x01" "1\n2\n3\n4\n5\n", 4 + 10), kSmall, "1\n2\n3\n4\n\f5\n", 0},
       {"ESC @ sets the form length back", "\x1b" "C\x01" "\x1b@1\n2\n", kSmall, "1\n2\n", 0},
       {"a line wider than the sheet is cut at its edge", std::string(25, 'x') + "\r\n", kSmall,
        std::string(20, 'x') + "\n", 0},

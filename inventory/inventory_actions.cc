@@ -56,6 +56,74 @@ double ReceivedCost(const std::string& keyed) {
   return shown.find('*') != std::string::npos ? ValueOfText(keyed) : ValueOfText(shown);
 }
 
+// Row 22's quantity, keyed until it is a whole number the stock can take that leaves something
+// on hand; then shown in the input colours.
+int KeyQuantityReceived(Program& p, const DrugRecord& d) {
+  for (;;) {
+    WriteAt(p, kReceiptRow, 1, "Enter Quantity Received ");
+    std::string text = Masked(kQuantityMask, 0);
+    if (EditField(p, kReceiptRow, 25, KindWholeNumber, text, 7) != ResultAccepted) continue;
+    const int received = RoundToInt32(ValueOfText(text));
+    const int64_t total = int64_t(d.QuantityOnHand) + received;
+    if (received < 0 || total > kMostOnHand) {
+      ShowMessageAndWait(p, kReceiptMessageRow, "Quantity Received Range is 0 to 9999999 - Press any Key", 57);
+      continue;
+    }
+    // Nothing on hand and nothing received leaves no quantity to spread the cost over.
+    if (total == 0) {
+      ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity));
+      continue;
+    }
+    UseInputColors(p);
+    WriteAt(p, kReceiptRow, 25, FormatMask(kQuantityMask, text));
+    UseNormalColors(p);
+    return received;
+  }
+}
+
+// Row 22's cost, keyed until it lies within 0.001 to 9999.999; then shown in the input colours.
+// False when Up asks for the quantity again.
+bool KeyReceivedCost(Program& p, double* cost) {
+  for (;;) {
+    WriteAt(p, kReceiptRow, 35, "Enter Cost of Quantity Received          ");
+    std::string costText = Masked(kCostMask, 0);
+    const FieldResult r = EditField(p, kReceiptRow, 67, KindDecimal, costText, 8);
+    if (r == ResultUp) return false;
+    if (r != ResultAccepted) continue;
+    *cost = ReceivedCost(costText);
+    if (*cost < 0.001) {
+      ShowMessageAndWait(p, kReceiptMessageRow,
+                         "Cost of Quantity received must be greater than zero - Press any Key", 68);
+      continue;
+    }
+    if (*cost > 9999.999) {
+      ShowMessageAndWait(p, kReceiptMessageRow,
+                         "Cost of Quantity received must be less than 9999.999 - Press any Key", 69);
+      continue;
+    }
+    UseInputColors(p);
+    WriteAt(p, kReceiptRow, 67, FormatMask(kCostMask, costText));
+    UseNormalColors(p);
+    return true;
+  }
+}
+
+// The receipt on the record in memory: the stock grows by what was received, and the new unit
+// cost spreads the old stock's value and the cost paid over all of it.
+ActionEnd BookReceipt(Program& p, DrugRecord& d, int received, double cost) {
+  const int32_t total = d.QuantityOnHand + received;
+  const CostRuleResult rule = NewUnitCost(StockValue(d) + cost, double(total));
+  if (rule.kind != CostRuleResult::Kind::kCost) {
+    // The receipt cannot be booked on this record; the menu lets the user count instead.
+    ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(rule.kind));
+    return ActionEnd::kAbandoned;
+  }
+  d.QuantityOnHand = total;
+  d.UnitCost = float(rule.unitCost);
+  ShowNewValues(p, Masked(kQuantityMask, int(total)), rule.unitCost);
+  return ActionEnd::kDone;
+}
+
 }  // namespace
 
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
@@ -92,63 +160,12 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
                          "Quantity On Hand is out of range: count the stock first - Press any Key");
     return ActionEnd::kAbandoned;
   }
-  bool askQuantity = true;
   int received = 0;
-  for (;;) {
-    if (askQuantity) {
-      WriteAt(p, kReceiptRow, 1, "Enter Quantity Received ");
-      std::string text = Masked(kQuantityMask, 0);
-      if (EditField(p, kReceiptRow, 25, KindWholeNumber, text, 7) != ResultAccepted) continue;
-      received = RoundToInt32(ValueOfText(text));
-      const int64_t total = int64_t(d.QuantityOnHand) + received;
-      if (received < 0 || total > kMostOnHand) {
-        ShowMessageAndWait(p, kReceiptMessageRow, "Quantity Received Range is 0 to 9999999 - Press any Key", 57);
-        continue;
-      }
-      // Nothing on hand and nothing received leaves no quantity to spread the cost over.
-      if (total == 0) {
-        ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(CostRuleResult::Kind::kNoQuantity));
-        continue;
-      }
-      UseInputColors(p);
-      WriteAt(p, kReceiptRow, 25, FormatMask(kQuantityMask, text));
-      UseNormalColors(p);
-      askQuantity = false;
-    }
-    WriteAt(p, kReceiptRow, 35, "Enter Cost of Quantity Received          ");
-    std::string costText = Masked(kCostMask, 0);
-    const FieldResult r = EditField(p, kReceiptRow, 67, KindDecimal, costText, 8);
-    if (r == ResultUp) {
-      askQuantity = true;
-      continue;
-    }
-    if (r != ResultAccepted) continue;
-    const double cost = ReceivedCost(costText);
-    if (cost < 0.001) {
-      ShowMessageAndWait(p, kReceiptMessageRow,
-                         "Cost of Quantity received must be greater than zero - Press any Key", 68);
-      continue;
-    }
-    if (cost > 9999.999) {
-      ShowMessageAndWait(p, kReceiptMessageRow,
-                         "Cost of Quantity received must be less than 9999.999 - Press any Key", 69);
-      continue;
-    }
-    UseInputColors(p);
-    WriteAt(p, kReceiptRow, 67, FormatMask(kCostMask, costText));
-    UseNormalColors(p);
-    const int32_t total = d.QuantityOnHand + received;
-    const CostRuleResult rule = NewUnitCost(StockValue(d) + cost, double(total));
-    if (rule.kind != CostRuleResult::Kind::kCost) {
-      // The receipt cannot be booked on this record; the menu lets the user count instead.
-      ShowMessageAndWait(p, kReceiptMessageRow, CostProblem(rule.kind));
-      return ActionEnd::kAbandoned;
-    }
-    d.QuantityOnHand = total;
-    d.UnitCost = float(rule.unitCost);
-    ShowNewValues(p, Masked(kQuantityMask, int(total)), rule.unitCost);
-    return ActionEnd::kDone;
-  }
+  double cost = 0;
+  do {
+    received = KeyQuantityReceived(p, d);
+  } while (!KeyReceivedCost(p, &cost));
+  return BookReceipt(p, d, received, cost);
 }
 
 }  // namespace vrd

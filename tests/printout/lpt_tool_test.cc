@@ -140,7 +140,7 @@ TEST_F(LptTool, PngPagesOpenWithTheSheetsSizeAtTheDpiAsked) {
 
 TEST_F(LptTool, UnknownControlsAreSkippedAndCountedInOneWarning) {
   // Backspace, ESC ! with its parameter, a bit image with its data, and ESC cut at the end.
-  Write("other.prn", std::string("A\bB\x1b!\x01" "C\x1bK\x02\x00zzD\r\n\x1b", 19));
+  Write("other.prn", std::string("A\bB\x1b!\x01" "C\x1bK\x02\x00zzD\r\n\x1b", 17));
   const Ran r = Run(Lpt() + " text other.prn");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "ABCD\n");

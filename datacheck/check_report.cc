@@ -5,9 +5,7 @@
 
 namespace vrd::check {
 
-namespace {
-
-std::string Json(std::string_view s) {
+std::string JsonText(std::string_view s) {
   std::string out = "\"";
   for (unsigned char c : s) {
     if (c == '"' || c == '\\') {
@@ -23,6 +21,13 @@ std::string Json(std::string_view s) {
   }
   return out + "\"";
 }
+
+std::string FindingJson(const Finding& p) {
+  return "{\"file\":" + JsonText(p.file) + ",\"record\":" + std::to_string(p.record) + ",\"field\":" + JsonText(p.field) +
+         ",\"kind\":" + JsonText(p.kind) + ",\"problem\":" + JsonText(p.what) + ",\"effect\":" + JsonText(p.effect) + "}";
+}
+
+namespace {
 
 // 1234567 as "1,234,567".
 std::string Grouped(int64_t n) {
@@ -121,18 +126,15 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
 }
 
 void Report::WriteJson(std::ostream& out, const std::string& folder) const {
-  for (const Finding& p : Findings())
-    out << "{\"file\":" << Json(p.file) << ",\"record\":" << p.record << ",\"field\":" << Json(p.field)
-        << ",\"kind\":" << Json(p.kind) << ",\"problem\":" << Json(p.what) << ",\"effect\":" << Json(p.effect)
-        << "}\n";
+  for (const Finding& p : Findings()) out << FindingJson(p) << "\n";
   for (const auto& f : files_)
-    out << "{\"file\":" << Json(f.name) << ",\"records\":" << f.records << ",\"problems\":" << f.problems
+    out << "{\"file\":" << JsonText(f.name) << ",\"records\":" << f.records << ",\"problems\":" << f.problems
         << ",\"listed\":" << f.listed.size() << "}\n";
-  out << "{\"summary\":{\"folder\":" << Json(folder) << ",\"files\":" << files_.size()
+  out << "{\"summary\":{\"folder\":" << JsonText(folder) << ",\"files\":" << files_.size()
       << ",\"records\":" << recordsRead() << ",\"problems\":" << problems_ << ",\"kinds\":{";
   bool first = true;
   for (const auto& [kind, n] : kinds_) {
-    out << (first ? "" : ",") << Json(kind) << ":" << n;
+    out << (first ? "" : ",") << JsonText(kind) << ":" << n;
     first = false;
   }
   out << "}}}\n";

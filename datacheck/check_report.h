@@ -59,4 +59,9 @@ class Report final {
 // byte as \xNN, so that nothing from a file reaches the terminal as a control.
 std::string Shown(std::string_view bytes);
 
+// A JSON string of the text (any byte outside printable ASCII escaped), and a finding as one
+// JSON object.
+std::string JsonText(std::string_view text);
+std::string FindingJson(const Finding& finding);
+
 }  // namespace vrd::check

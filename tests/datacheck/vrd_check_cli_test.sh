@@ -61,6 +61,21 @@ summary = lines[-1]["summary"]
 assert summary["problems"] == len(problems) and summary["kinds"]["link-out-of-range"] == 1, summary
 PY
 
+# --repair: a copy that checks clean, the reason on standard error when the folder is taken.
+expect 1 "--repair of the damaged set" "$bin/vrd-check" --data "$work/damaged" --repair "$work/copy"
+grep -q 'mended: DRUGS.DAT' "$work/out" || fail "--repair says what it mended"
+expect 0 "a check of the repaired copy" "$bin/vrd-check" --data "$work/copy"
+cmp -s "$work/copy/DRUGS.DAT" "$work/C/VRD/DAT/DRUGS.DAT" || fail "the rebuilt drug file is the sound one"
+expect 2 "--repair into a folder that is not empty" "$bin/vrd-check" --data "$work/damaged" --repair "$work/copy"
+grep -q 'not empty' "$work/err" || fail "a full folder is refused with the reason"
+expect 1 "--repair with --json" "$bin/vrd-check" --json --data "$work/damaged" --repair "$work/copy2"
+python3 - "$work/out" <<'PY' || fail "the JSON lines of a repair"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+assert any("mended" in l for l in lines), lines
+assert lines[-1]["repair"]["not_mended"] == 0, lines[-1]
+PY
+
 # Nothing was written into the set that was checked.
 for f in "$work/damaged"/*; do
   [ "$(find "$f" -newer "$work/out" | wc -l)" -eq 0 ] || fail "$f was changed by the check"

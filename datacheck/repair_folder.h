@@ -1,0 +1,36 @@
+// The folder a repaired copy is written into: one that does not exist yet (it is made) or is
+// empty; anything else is refused. Each file is written under a passing name and given its own
+// name only once it is whole and on disk, so the folder never holds half a file by its name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/files.h"
+
+namespace vrd::check {
+
+class RepairFolder final {
+ public:
+  // Makes or takes the folder; fails (naming it) when it exists and is not an empty folder.
+  static Status Prepare(const std::string& hostFolder, std::unique_ptr<RepairFolder>* out);
+
+  // A new file to write; Finish gives it its name.
+  Status Create(const std::string& name, std::unique_ptr<File>* file);
+  // Puts the file on disk and gives it its name.
+  Status Finish(const std::string& name, File& file);
+  // Removes every file begun or finished here (the copy could not be made whole).
+  void Abandon();
+
+  const std::string& folder() const { return folder_; }
+
+ private:
+  explicit RepairFolder(std::string folder) : folder_(std::move(folder)) {}
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+
+  std::string folder_;
+  std::vector<std::string> written_;  // host paths, passing and final
+};
+
+}  // namespace vrd::check

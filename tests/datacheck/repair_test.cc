@@ -1,0 +1,166 @@
+// --repair over every damaged set of the table, in real folders: the checked files keep every
+// byte; what is rebuilt checks clean in the copy and the programs' own lookups find every drug
+// by its name and every valid prescription by its R/X number there; what cannot be rebuilt is
+// kept and listed. A folder that is not new or empty is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/drug_file.h"
+#include "common/prescription_lookup.h"
+#include "common/text.h"
+#include "datacheck/data_check.h"
+#include "datacheck/data_set.h"
+#include "datacheck/vrd_check.h"
+#include "host/posix_files.h"
+#include "tests/datacheck/damage_cases.h"
+
+namespace vrd::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder final {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "vrd-repair-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+void WriteFiles(const std::string& folder, const DataFiles& files) {
+  fs::create_directories(folder);
+  for (const auto& [name, bytes] : files) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+}
+
+DataFiles ReadFiles(const std::string& folder) {
+  DataFiles files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+int RunCheck(const std::vector<std::string>& args, std::string* out = nullptr) {
+  std::ostringstream o, e;
+  const int status = check::RunVrdCheck(args, o, e);
+  if (out) *out = o.str() + e.str();
+  return status;
+}
+
+std::vector<Where> CheckFolder(const std::string& folder) {
+  std::unique_ptr<check::DataSet> set;
+  EXPECT_TRUE(check::DataSet::InFolder(folder, &set).ok());
+  check::Report report;
+  check::CheckDataSet(*set, report);
+  return Places(report);
+}
+
+// The programs' lookups in the copy: FindDrugs for every drug with an index slot, LookupRx for
+// every valid prescription.
+void ExpectEverythingFound(const std::string& folder) {
+  DriveMap drives;
+  drives.currentDirectory = folder;
+  PosixFileSystem files(drives);
+  std::unique_ptr<RecordFile> drugs, rxIndex, presFile;
+  ASSERT_TRUE(OpenRecordFile(files, "DRUGS.DAT", OpenMode::kReadOnly, kDrugRecordLength, &drugs).ok());
+  ASSERT_TRUE(OpenRecordFile(files, "RXINDEX.DAT", OpenMode::kReadOnly, kRxIndexRecordLength, &rxIndex).ok());
+  ASSERT_TRUE(OpenRecordFile(files, "PRESFILE.DAT", OpenMode::kReadOnly, kPrescriptionRecordLength, &presFile).ok());
+  int64_t records = 0;
+  ASSERT_TRUE(drugs->Count(&records).ok());
+  for (int n = kFirstDrugRecord; n <= records; ++n) {
+    DrugRecord drug;
+    ASSERT_TRUE(ReadDrug(*drugs, n, &drug).ok());
+    const std::string name = Trim(drug.DrugName);
+    const DrugSearch found = FindDrugs(*drugs, name);
+    bool listed = false;
+    for (const auto& e : found.list.entries) listed = listed || e.RecordNumber == n;
+    EXPECT_TRUE(listed && found.problem.empty()) << "drug record " << n << " " << name << ": " << found.problem;
+  }
+  ASSERT_TRUE(presFile->Count(&records).ok());
+  Bytes raw;
+  for (int64_t n = 2; n <= records; ++n) {
+    ASSERT_TRUE(presFile->Read(n, &raw).ok());
+    const PrescriptionRecord rx = DecodePrescriptionRecord(raw);
+    if (rx.Status != ' ') continue;
+    const RxLookup found = LookupRx(*rxIndex, *presFile, rx.RxNumber);
+    EXPECT_TRUE(found.found && found.problem.empty()) << "R/X " << rx.RxNumber << " of record " << n << ": " << found.problem;
+  }
+}
+
+class RepairTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(RepairTest, MendsWhatDerivesFromTheRecordsAndListsTheRest) {
+  const DamageCase& c = GetParam();
+  DataFiles files = SampleFiles();
+  const std::vector<Where> found = c.damage(files);
+  TempFolder work;
+  WriteFiles(work / "set", files);
+  std::string said;
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}, &said), 1) << said;
+  EXPECT_EQ(ReadFiles(work / "set"), files) << "the checked files are never changed";
+  switch (c.mend) {
+    case Mend::kRebuilt:
+      EXPECT_EQ(CheckFolder(work / "copy"), std::vector<Where>{}) << said;
+      ExpectEverythingFound(work / "copy");
+      break;
+    case Mend::kListed:
+      EXPECT_EQ(CheckFolder(work / "copy"), found);
+      EXPECT_NE(said.find("Not mended"), std::string::npos) << said;
+      break;
+    case Mend::kNotCopied:
+      EXPECT_EQ(CheckFolder(work / "copy"), std::vector<Where>{});
+      EXPECT_FALSE(fs::exists(work / "copy/SETTINGS.DAT"));
+      break;
+    case Mend::kOwnTest:
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RepairTest, ::testing::ValuesIn(DamageCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+// A drug file of its header alone gets its 26 index records back, empty; the drugs the
+// prescriptions name are gone, which the check of the copy still says.
+TEST(RepairTest, ADrugFileWithoutItsIndexGetsAnEmptyIndex) {
+  DataFiles files = SampleFiles();
+  files.at("DRUGS.DAT").resize(kDrugRecordLength);
+  TempFolder work;
+  WriteFiles(work / "set", files);
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}), 1);
+  const DataFiles copy = ReadFiles(work / "copy");
+  EXPECT_EQ(copy.at("DRUGS.DAT"), files.at("DRUGS.DAT") + std::string(26 * kDrugRecordLength, '\0'));
+  for (const auto& [file, record, kind] : CheckFolder(work / "copy"))
+    EXPECT_EQ(std::make_pair(file, kind), std::make_pair(std::string("PRESFILE.DAT"), std::string("drug-out-of-range")))
+        << record;
+}
+
+TEST(RepairFolderTest, OnlyANewOrEmptyFolderTakesTheCopy) {
+  TempFolder work;
+  WriteFiles(work / "set", SampleFiles());
+  WriteFiles(work / "full", {{"NOTES.TXT", "keep me"}});
+  std::ofstream(work / "plain") << "a file";
+  std::string said;
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "full"}, &said), 2);
+  EXPECT_NE(said.find("is not empty"), std::string::npos) << said;
+  EXPECT_EQ(ReadFiles(work / "full"), (DataFiles{{"NOTES.TXT", "keep me"}}));
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "plain"}), 2);
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "no/such/parent"}), 2);
+
+  fs::create_directory(work / "empty");
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "empty"}, &said), 0) << said;
+  DataFiles copied = ReadFiles(work / "empty");
+  EXPECT_EQ(copied, SampleFiles()) << "a sound set is copied byte for byte";
+}
+
+}  // namespace
+}  // namespace vrd::testing

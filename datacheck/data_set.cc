@@ -4,6 +4,7 @@
 
 #include "common/parameter_record.h"
 #include "common/parameters.h"
+#include "datacheck/progress_line.h"
 #include "host/posix_files.h"
 
 namespace vrd::check {
@@ -63,6 +64,7 @@ CheckedFile OpenChecked(DataSet& set, Report& report, const std::string& name, s
                         const std::string& effectWhenMissing) {
   CheckedFile out;
   report.AddFile(name);
+  ProgressLine::File(name);
   const std::string path = name == kParameterFileName ? set.settingsPath() : set.PathOf(name);
   Status s = OpenRecordFile(set.files(), path, OpenMode::kReadOnly, recordLength, &out.file);
   if (!s.ok()) {

@@ -1,5 +1,7 @@
 #include "datacheck/record_stream.h"
 
+#include "datacheck/progress_line.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -28,6 +30,7 @@ Status StreamRecords(RecordFile& file, int64_t first, int64_t last, const Record
     s = reader->Next(kPiece, &data, &got);
     if (!s.ok()) return s;
     if (got == 0) return Status::IoError("the file ended at record " + std::to_string(n) + " while it was read");
+    ProgressLine::Step(uint64_t(n - first), uint64_t(last - first + 1));
     size_t at = 0;
     if (!carry.empty()) {
       const size_t take = std::min(length - carry.size(), got);

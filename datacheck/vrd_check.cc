@@ -6,6 +6,7 @@
 #include "datacheck/command_line.h"
 #include "datacheck/data_check.h"
 #include "datacheck/data_repair.h"
+#include "datacheck/progress_line.h"
 #include "datacheck/repair_report.h"
 
 namespace vrd::check {
@@ -60,6 +61,7 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   Report report;
   CheckDataSet(*set, report);
+  ProgressLine::End();
   options.json ? report.WriteJson(out, set->folder()) : report.WriteText(out, set->folder());
   const int status = report.problems() == 0 ? kClean : kProblems;
   if (options.repairInto.empty()) return out.flush() ? status : kCannotCheck;
@@ -69,12 +71,14 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   std::unique_ptr<DataSet> copy;
   if (s.ok()) s = DataSet::InFolder(options.repairInto, &copy);
   if (!s.ok()) {
+    ProgressLine::End();
     out.flush();
     err << "vrd-check: no repaired copy was made: " << s.message() << "\n";
     return kCannotCheck;
   }
   Report copyCheck;
   CheckDataSet(*copy, copyCheck);
+  ProgressLine::End();
   options.json ? WriteRepairJson(out, options.repairInto, done, copyCheck)
                : WriteRepairText(out, options.repairInto, done, copyCheck);
   return out.flush() ? status : kCannotCheck;

@@ -1,0 +1,51 @@
+#!/bin/sh
+# vrd-check against the limit of this machine, in the same run: the whole check of the
+# 1,000,000-prescription set against a `cat` of all its files, and the check's peak memory on
+# sets of 5,000, 100,000 and 1,000,000 prescriptions. Prints table rows for docs/performance.md.
+#   bench/vrd_check_bench.sh [BUILD-DIR]     (default build-perf; configure it Release)
+# Needs vrd-check and make_dataset built in BUILD-DIR. RUNS (default 7) runs of each timing,
+# taken in turn; the median is shown.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build-perf}
+case $build in /*) ;; *) build=$(pwd)/$build ;; esac
+bin=$build/bin
+runs=${RUNS:-7}
+for t in vrd-check make_dataset; do
+  [ -x "$bin/$t" ] || { echo "vrd_check_bench: $bin/$t is missing" >&2; exit 1; }
+done
+work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-check-bench-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+for n in 5000 100000 1000000; do "$bin/make_dataset" "$work/set$n" "$n" >/dev/null; done
+big=$work/set1000000
+
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ms() {  # COMMAND...: wall time in ms
+  s=$(date +%s%N)
+  "$@" >/dev/null
+  e=$(date +%s%N)
+  awk -v d=$((e - s)) 'BEGIN {printf "%.1f\n", d / 1e6}'
+}
+# Peak resident memory of a command in KiB, from the kernel's own count.
+peak() { python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"; }
+
+cat "$big"/* >/dev/null
+"$bin/vrd-check" --data "$big" >/dev/null
+: >"$work/cat"
+: >"$work/check"
+i=0
+while [ "$i" -lt "$runs" ]; do
+  ms sh -c "cat '$big'/* > /dev/null" >>"$work/cat"
+  ms "$bin/vrd-check" --data "$big" >>"$work/check"
+  i=$((i + 1))
+done
+catms=$(median <"$work/cat")
+checkms=$(median <"$work/check")
+size=$(du -sm "$big" | cut -f1)
+printf '| vrd-check of the 1,000,000-prescription set (%s MB, 10 files) | %s ms | %sx cat of all its files (%s ms) | at most 2x |\n' \
+  "$size" "$checkms" "$(awk -v a="$checkms" -v b="$catms" 'BEGIN {printf "%.2f", a / b}')" "$catms"
+for n in 5000 100000 1000000; do
+  printf '| vrd-check peak memory, %s prescriptions | %s KiB | | flat |\n' "$n" "$(peak "$bin/vrd-check" --data "$work/set$n")"
+done

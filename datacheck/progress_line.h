@@ -1,0 +1,23 @@
+// A line on standard error that says how far a long check has got: only when standard error
+// is a terminal, and only once the check has run for a second, so that a quick check and a
+// check whose output goes to a file or a pipe show nothing of it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vrd::check {
+
+class ProgressLine final {
+ public:
+  // Turned on by vrd-check's command line; off otherwise (tests, the routine used in-process).
+  static void Enable();
+  // The file a pass is over.
+  static void File(const std::string& name);
+  // How far the pass over it has got.
+  static void Step(uint64_t done, uint64_t total);
+  // Takes the line away again.
+  static void End();
+};
+
+}  // namespace vrd::check

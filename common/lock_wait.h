@@ -12,7 +12,7 @@ namespace vrd {
 
 // What the screen says while the lock is waited for.
 struct LockWait {
-  int row = 5;
+  int row = 24;                 // the row the screens leave for waits
   std::string words;            // "SETTINGS.DAT is being saved at another terminal - waiting"
   ColorScheme colors{14, 0};    // before the parameters are read, readable colours of its own
 };

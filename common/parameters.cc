@@ -44,13 +44,8 @@ Status LoadParameters(Program& program, bool withWorkFile) {
   std::unique_ptr<RecordFile> file;
   Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
   if (!s.ok()) return s;
-  // Read under a shared lock, so that a save at another terminal is never seen half done. A
-  // file system without locks is read as it is.
-  s = LockWithPatience(program, file->file(), LockKind::kShared, 0, kParameterRecordLength,
-                       {5, "SETTINGS.DAT is being saved at another terminal - waiting"});
-  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
   Bytes record;
-  s = file->Read(1, &record);
+  s = ReadParameterRecord(program, *file, &record);
   if (s.code() == Status::Code::kNotFound) {
     return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
   }
@@ -83,6 +78,8 @@ void RepairForEdit(ParameterRecord& r) {
 
 }  // namespace
 
+// Under a shared lock, so that a save at another terminal is never seen half done; a file
+// system without locks is read as it is.
 Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record) {
   Status s = LockWithPatience(program, file.file(), LockKind::kShared, 0, kParameterRecordLength,
                               {kSettingsLockRow, "SETTINGS.DAT is being saved at another terminal - waiting"});

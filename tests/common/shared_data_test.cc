@@ -40,7 +40,7 @@ TEST_F(SharedDataTest, SettingsBeingSavedIsWaitedForWithAWordAndThenRead) {
   ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
   std::string shown;
   host.OnPause([&](int n) {
-    if (n == 1) shown = Row(host, 5);
+    if (n == 1) shown = Row(host, kSettingsLockRow);
     if (n == 3) host.ReleaseLocksElsewhere();
   });
   const Outcome out = StockerLeavingAtOnce();
@@ -48,7 +48,7 @@ TEST_F(SharedDataTest, SettingsBeingSavedIsWaitedForWithAWordAndThenRead) {
   EXPECT_EQ(host.pauses(), 3);
   EXPECT_EQ(out.programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 1), "                         DRUG INVENTORY MAINTENANCE");
-  EXPECT_EQ(Row(host, 5), "");
+  EXPECT_EQ(Row(host, kSettingsLockRow), "");
 }
 
 TEST_F(SharedDataTest, SettingsHeldPastTheBoundEndsTheProgramSayingWhy) {

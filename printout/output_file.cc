@@ -60,7 +60,6 @@ bool OutputFile::Write(const void* data, size_t n) {
 bool OutputFile::Commit() {
   if (failed_) return false;
   if (path_.empty()) return true;
-  if (fsync(fd_) != 0 && errno != EINVAL) return Fail(std::strerror(errno));
   const int rc = close(fd_);
   fd_ = -1;
   if (rc != 0) return Fail(std::strerror(errno));

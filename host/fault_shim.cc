@@ -23,6 +23,7 @@ Status InjectedFailure(Status::Code code, const std::string& dosPath) {
     case Status::Code::kBadPath: return Status::BadPath(m + ": the path cannot be reached");
     case Status::Code::kNoLocks: return Status::NoLocks(m + ": the file system keeps no record locks");
     case Status::Code::kLocked: return Status::Locked(m + ": locked by another program");
+    case Status::Code::kRefused: return Status::Refused(m + ": the printer is off line");
     default: return Status::IoError(m + ": input/output error");
   }
 }
@@ -128,6 +129,16 @@ Status FaultyFileSystem::Delete(const std::string& dosPath) {
 
 bool FaultyFileSystem::Exists(const std::string& dosPath) {
   return faults_.Check(FileOp::kExists, dosPath).ok() && ForwardingFileSystem::Exists(dosPath);
+}
+
+Status FaultyPrinterPort::Send(const void* data, size_t n) {
+  Status s = faults_.Check(FileOp::kPrinterSend, kPrinterFaultName);
+  return s.ok() ? ForwardingPrinterPort::Send(data, n) : s;
+}
+
+Status FaultyPrinterPort::Finish() {
+  Status s = faults_.Check(FileOp::kPrinterFinish, kPrinterFaultName);
+  return s.ok() ? ForwardingPrinterPort::Finish() : s;
 }
 
 }  // namespace vrd

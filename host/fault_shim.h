@@ -1,8 +1,9 @@
-// The scripted host's fault shim: a file system over the real one that fails chosen calls, the
-// way a full disk, a failing disk or a file system without record locks does. A fault names an
-// operation and a part of the DOS path, lets some matching calls through, then fails once, a
-// few times or from then on; a sweep raises the failing call's number by one until a run meets
-// no fault.
+// The scripted host's fault shim: a file system over the real one, and a printer port over the
+// captured printer, that fail chosen calls the way a full disk, a failing disk, a file system
+// without record locks or a printer that is off line or jams does. A fault names an operation
+// and a part of the DOS path (the printer's is "LPT1"), lets some matching calls through, then
+// fails once, a few times or from then on; a sweep raises the failing call's number by one
+// until a run meets no fault.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/forwarding_files.h"
+#include "host/forwarding_printer.h"
 
 namespace vrd {
 
@@ -18,6 +20,8 @@ enum class FileOp {
   kSize,     // a File's Size
   kExists,   // fails as "no such file": Exists says false
   kResolve,  // the DOS path cannot be turned into a host path
+  kPrinterSend,    // a Send of the printer port: no byte of it is taken
+  kPrinterFinish,  // the end of a print run
 };
 
 struct FileFault {
@@ -27,6 +31,15 @@ struct FileFault {
   int times = 1;             // failures, then the calls pass again; -1 = from then on
   Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
 };
+
+// The printer's name to the shim.
+inline constexpr const char* kPrinterFaultName = "LPT1";
+
+// A printer that refuses: the call after `skip` of the printer's sends (or run ends) fails, once,
+// a few times or from then on (-1), the way a printer off line or jammed does.
+inline FileFault PrinterFault(FileOp op, int skip, int times) {
+  return FileFault{op, kPrinterFaultName, skip, times, Status::Code::kRefused};
+}
 
 // The faults armed, and how many calls they have failed.
 class FaultList final {
@@ -59,6 +72,20 @@ class FaultyFileSystem final : public ForwardingFileSystem {
   Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override;
   Status Delete(const std::string& dosPath) override;
   bool Exists(const std::string& dosPath) override;
+
+ private:
+  FaultList& faults_;
+};
+
+// Every Send and Finish of the port asks the list first; the calls it lets through reach the
+// port beneath.
+class FaultyPrinterPort final : public ForwardingPrinterPort {
+ public:
+  FaultyPrinterPort(std::unique_ptr<PrinterPort> target, FaultList& faults)
+      : ForwardingPrinterPort(std::move(target)), faults_(faults) {}
+
+  Status Send(const void* data, size_t n) override;
+  Status Finish() override;
 
  private:
   FaultList& faults_;

@@ -18,6 +18,7 @@ class ForwardingPrinterPort : public PrinterPort {
 
   Status Send(const void* data, size_t n) override { return target_->Send(data, n); }
   Status Finish() override { return target_->Finish(); }
+  void WatchWaits(PrinterWaitWatcher watcher) override { target_->WatchWaits(std::move(watcher)); }
 
  private:
   std::unique_ptr<PrinterPort> target_;

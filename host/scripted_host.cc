@@ -10,7 +10,7 @@
 
 namespace vrd {
 
-// The printer: bytes into a string, with refusals at the first byte or a jam after some bytes.
+// The printer: bytes into a string, slow when a stall is played. Its refusals are the shim's.
 class ScriptedHost::CapturePrinter final : public PrinterPort {
  public:
   explicit CapturePrinter(ScriptedHost& host) : host_(host) {}
@@ -22,20 +22,7 @@ class ScriptedHost::CapturePrinter final : public PrinterPort {
       if (!Wait(stall))
         return Status::Refused("printer LPT1: has taken nothing for " + std::to_string(stall.seconds) + " seconds");
     }
-    if (host_.printerRefusals_ > 0) {
-      --host_.printerRefusals_;
-      ++host_.printerRefusedCount_;
-      return Status::Refused("printer LPT1: is off line");
-    }
-    const auto* p = static_cast<const char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-      if (host_.printerJamAfter_ == 0) {
-        ++host_.printerRefusedCount_;
-        return Status::Refused("printer LPT1: stopped taking bytes");
-      }
-      if (host_.printerJamAfter_ > 0) --host_.printerJamAfter_;
-      host_.printed_ += p[i];
-    }
+    host_.printed_.append(static_cast<const char*>(data), n);
     return Status::Ok();
   }
   Status Finish() override { return Status::Ok(); }
@@ -164,7 +151,7 @@ bool ScriptedHost::FileExists(const std::string& dosPath) { return realFiles_.Ex
 
 std::unique_ptr<PrinterPort> ScriptedHost::OpenPrinter() {
   ++printerOpens_;
-  return std::make_unique<CapturePrinter>(*this);
+  return std::make_unique<FaultyPrinterPort>(std::make_unique<CapturePrinter>(*this), faults_);
 }
 
 Status ScriptedHost::Exec(const std::string& dosProgramPath) {

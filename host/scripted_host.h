@@ -50,6 +50,7 @@ class ScriptedHost final : public Host {
   void WriteFile(const std::string& dosPath, const std::string& bytes);
   std::string ReadFile(const std::string& dosPath);  // "" when absent
   bool FileExists(const std::string& dosPath);
+  // A fault of the files or of the printer (PrinterFault), and how many calls the faults failed.
   void AddFault(const FileFault& fault) { faults_.Add(fault); }
   int faultsHit() const { return faults_.hits(); }
 
@@ -65,11 +66,6 @@ class ScriptedHost final : public Host {
 
   // Printer.
   const std::string& printed() const { return printed_; }
-  void RefusePrinter(int times) { printerRefusals_ = times; }
-  // The printer takes this many more bytes, then refuses every byte (a jam mid-run).
-  void JamPrinterAfter(size_t bytes) { printerJamAfter_ = int64_t(bytes); }
-  void ClearJam() { printerJamAfter_ = -1; }
-  int printerRefused() const { return printerRefusedCount_; }
   int printerOpens() const { return printerOpens_; }
   // The next Send keeps the program waiting as a slow printer would: the wait watcher hears of
   // every half second up to `seconds`, the keys of `typedMeanwhile` arrive as typed during the
@@ -121,9 +117,6 @@ class ScriptedHost final : public Host {
   FaultList faults_;
   FaultyFileSystem files_;
   std::string printed_;
-  int printerRefusals_ = 0;
-  int printerRefusedCount_ = 0;
-  int64_t printerJamAfter_ = -1;
   int printerOpens_ = 0;
   struct Stall {
     int seconds = 0;

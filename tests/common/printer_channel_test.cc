@@ -29,11 +29,11 @@ TEST_F(PrinterChannelTest, AReadyPrinterGetsOnlyTheProbeByte) {
 }
 
 TEST_F(PrinterChannelTest, ARefusingPrinterIsWaitedForWithTheFaultMessage) {
-  host.RefusePrinter(2);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 2));
   host.Type("ab");
   std::unique_ptr<PrinterChannel> channel;
   ASSERT_TRUE(OpenPrinter(program, &channel).ok());
-  EXPECT_EQ(host.printerRefused(), 2);
+  EXPECT_EQ(host.faultsHit(), 2);
   EXPECT_EQ(host.keysLeft(), 0u);
   EXPECT_EQ(host.printed(), std::string("\0", 1));
   for (int row : {23, 24, 25}) EXPECT_EQ(testing::Row(host, row), "") << "cleared once the printer takes the byte";
@@ -43,28 +43,28 @@ TEST_F(PrinterChannelTest, ARefusingPrinterIsWaitedForWithTheFaultMessage) {
   Program p(h);
   p.parameters = testing::TestParameters();
   p.colors = ColorsOf(p.parameters);
-  h.RefusePrinter(5);
+  h.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 5));
   h.Type("a");
   EXPECT_THROW(OpenPrinter(p, &channel), ScriptExhausted);
   EXPECT_EQ(testing::Row(h, 23), "Line Printer Fault - Please Put on line and Press any Key");
   EXPECT_TRUE(testing::ColorsAre(h, 23, 1, 57, testing::kErrorFg, testing::kErrorBg));
-  EXPECT_EQ(testing::Row(h, 24), "Printer LPT1: is off line");
-  EXPECT_TRUE(testing::ColorsAre(h, 24, 1, 25, testing::kErrorFg, testing::kErrorBg));
-  EXPECT_TRUE(testing::ColorsAre(h, 24, 26, 54, testing::kNormalFg, testing::kNormalBg)) << "colours end with the text";
+  EXPECT_EQ(testing::Row(h, 24), "Injected fault on LPT1: the printer is off line");
+  EXPECT_TRUE(testing::ColorsAre(h, 24, 1, 47, testing::kErrorFg, testing::kErrorBg));
+  EXPECT_TRUE(testing::ColorsAre(h, 24, 48, 32, testing::kNormalFg, testing::kNormalBg)) << "colours end with the text";
   EXPECT_EQ(testing::Row(h, 25), "Esc gives the print up");
   EXPECT_EQ(h.screen().row(), 23);
   EXPECT_EQ(h.screen().column(), 59);
 }
 
 TEST_F(PrinterChannelTest, EscAtTheFaultGivesThePrintUp) {
-  host.RefusePrinter(5);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 5));
   host.Type("x{Esc}");
   std::unique_ptr<PrinterChannel> channel;
   const Status s = OpenPrinter(program, &channel);
   EXPECT_EQ(s.code(), Status::Code::kRefused);
-  EXPECT_EQ(s.message(), "printer LPT1: is off line");
+  EXPECT_EQ(s.message(), "injected fault on LPT1: the printer is off line");
   EXPECT_EQ(channel, nullptr);
-  EXPECT_EQ(host.printerRefused(), 2) << "one try again for x, none after Esc";
+  EXPECT_EQ(host.faultsHit(), 2) << "one try again for x, none after Esc";
   for (int row : {23, 24, 25}) EXPECT_EQ(testing::Row(host, row), "");
 }
 

@@ -288,7 +288,7 @@ TEST_F(RxCopyTest, DoctorNameMismatchPrintsUnknownAddressAndTelephone) {
 }
 
 TEST_F(RxCopyTest, PrinterRefusingShowsTheFaultOnRow23AndWaits) {
-  host.RefusePrinter(2);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 2));
   const std::string screen = ScreenWhenKeysRunOut("12345{Enter}Y");
   EXPECT_NE(screen.find("Line Printer Fault - Please Put on line and Press any Key"), std::string::npos) << screen;
   EXPECT_EQ(host.screen().row(), 23);
@@ -297,9 +297,9 @@ TEST_F(RxCopyTest, PrinterRefusingShowsTheFaultOnRow23AndWaits) {
 }
 
 TEST_F(RxCopyTest, PrinterRefusingTwiceThenTakingTheProbePrintsWithRow23Cleared) {
-  host.RefusePrinter(2);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 2));
   ExpectBackToLauncher(Run("12345{Enter}Yab"));
-  EXPECT_EQ(host.printerRefused(), 2);
+  EXPECT_EQ(host.faultsHit(), 2);
   EXPECT_EQ(host.printed().substr(0, 3), std::string("\0\x1b\x0f", 3));
   EXPECT_EQ(host.printed().size(), 1 + 4 + 2 * 5 * 42 + 3u);
   EXPECT_EQ(Row(host, 23), "");
@@ -307,17 +307,17 @@ TEST_F(RxCopyTest, PrinterRefusingTwiceThenTakingTheProbePrintsWithRow23Cleared)
 }
 
 TEST_F(RxCopyTest, PrinterJamAfterTheProbeIsReportedAndCanBeLeft) {
-  host.JamPrinterAfter(20);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 3, -1));  // at the first line of text
   ExpectBackToLauncher(Run("12345{Enter}Y{Enter}"));
-  EXPECT_EQ(Row(host, 23), "Label printing failed: printer LPT1: stopped taking bytes");
+  EXPECT_EQ(Row(host, 23), "Label printing failed: injected fault on LPT1: the printer is off line");
   EXPECT_TRUE(testing::ColorsAre(host, 23, 1, 22, testing::kErrorFg, testing::kErrorBg));
   EXPECT_EQ(Row(host, 22), "Try printing again ? N");
-  EXPECT_EQ(host.printed().size(), 20u);
+  EXPECT_EQ(host.printed().size(), 5u);  // the probe and the controls before it
   EXPECT_EQ(host.printerOpens(), 1);
 }
 
 TEST_F(RxCopyTest, PrinterJamThenTryAgainStartsOverWithTheProbe) {
-  host.JamPrinterAfter(20);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 3, -1));  // at the first line of text
   const std::string screen = ScreenWhenKeysRunOut("12345{Enter}YY");
   EXPECT_EQ(host.printerOpens(), 2);
   EXPECT_NE(screen.find("Line Printer Fault"), std::string::npos) << screen;  // the jam holds: the probe is refused
@@ -327,10 +327,10 @@ TEST_F(RxCopyTest, PrinterJamThenTryAgainStartsOverWithTheProbe) {
 // Esc at the printer fault gives the print up: the failure is reported as any failed print
 // is, the question offers N, and nothing is ever called printed.
 TEST_F(RxCopyTest, EscAtThePrinterFaultGoesOnAsAFailedPrint) {
-  host.RefusePrinter(100);
+  host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 100));
   ExpectBackToLauncher(Run("12345{Enter}Y {Esc}{Enter}"));
-  EXPECT_EQ(host.printerRefused(), 2);
-  EXPECT_EQ(Row(host, 23), "Label printing failed: printer LPT1: is off line");
+  EXPECT_EQ(host.faultsHit(), 2);
+  EXPECT_EQ(Row(host, 23), "Label printing failed: injected fault on LPT1: the printer is off line");
   EXPECT_EQ(Row(host, 22), "Try printing again ? N");
   EXPECT_EQ(Row(host, 24), "");
   EXPECT_EQ(host.printed(), "");

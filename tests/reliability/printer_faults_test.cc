@@ -1,11 +1,12 @@
-// The printer failing: refusing at the probe, jamming after each byte of a label in turn, and a
-// print command that stops reading or fails (on the real printer target). The label is never
-// reported as printed when it was not, what reached the printer is the start of the label, and
-// no data file changes.
+// The printer failing: refusing at the probe, failing at each send of a label or a log in turn
+// or at the end of the run, and a print command that stops reading or fails (on the real
+// printer target). Nothing is ever reported as printed when it was not, what reached the
+// printer is the start of the print, and no data file changes.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
+#include <vector>
 
 #include "host/forwarding_host.h"
 #include "host/printer_target.h"
@@ -21,30 +22,66 @@ using testing::Suite;
 
 constexpr const char* kFailed = "Label printing failed";
 
-std::string FullLabelRun() {
+std::string FullPrintRun(Suite program) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
-  host.Type(testing::MainRoadKeys(Suite::kRxCopy));
-  testing::RunGuarded(Suite::kRxCopy, host);
+  host.Type(testing::MainRoadKeys(program));
+  testing::RunGuarded(program, host);
   return host.printed();
 }
 
-TEST(PrinterFaults, AJamAfterEachByteOfTheLabelIsReportedAndNothingIsLost) {
-  const std::string full = FullLabelRun();
-  ASSERT_GT(full.size(), 100u);
+std::string FullLabelRun() { return FullPrintRun(Suite::kRxCopy); }
+
+struct PrintCase {
+  Suite program;
+  const char* afterFault;                   // keys that decline a second try
+  std::vector<const char*> failureShown;    // one of these is on a screen after the fault
+};
+
+// The printer failing at its k-th send, or at the end of the run, and from then on, for
+// k = 1, 2, ... until a run meets no fault (the probe's refusals are the next test's). Each run
+// says the print failed, what reached the printer is the start of the whole print, one send
+// more each time, and no data file changes.
+TEST(PrinterFaults, EachFailingPrinterCallIsReportedAndNothingIsLost) {
   const testing::FileSet sound = testing::PharmacyFiles();
-  for (size_t k = 1; k < full.size(); ++k) {
-    SCOPED_TRACE("jam after byte " + std::to_string(k));
-    ScriptedHost host;
-    testing::Install(host, sound);
-    host.JamPrinterAfter(k);
-    host.Type(testing::MainRoadKeys(Suite::kRxCopy) + "N{Enter}");  // no second try
-    const testing::GuardedRun run = testing::RunGuarded(Suite::kRxCopy, host);
-    EXPECT_EQ(host.printed(), full.substr(0, k));
-    EXPECT_NE(run.seen.find(kFailed), std::string::npos) << run.seen;
-    EXPECT_EQ(testing::Snapshot(host, sound), sound);
+  const PrintCase cases[] = {
+      {Suite::kRxCopy, "N{Enter}", {kFailed}},
+      {Suite::kDispLog, "N ", {"The printer stopped taking the log", "The log was NOT printed in full"}},
+  };
+  int faults = 0;
+  for (const PrintCase& c : cases) {
+    const std::string full = FullPrintRun(c.program);
+    ASSERT_GT(full.size(), 100u);
+    for (FileOp op : {FileOp::kPrinterSend, FileOp::kPrinterFinish}) {
+      size_t printedBefore = 0;
+      for (int k = op == FileOp::kPrinterSend ? 1 : 0;; ++k) {
+        SCOPED_TRACE(std::string(testing::NameOf(c.program)) + " op " + std::to_string(int(op)) + " failing call " +
+                     std::to_string(k + 1));
+        ScriptedHost host;
+        testing::Install(host, sound);
+        host.AddFault(PrinterFault(op, k, -1));
+        host.Type(testing::MainRoadKeys(c.program) + c.afterFault);
+        const testing::GuardedRun run = testing::RunGuarded(c.program, host);
+        const std::string& printed = host.printed();
+        EXPECT_EQ(printed, full.substr(0, printed.size()));
+        EXPECT_EQ(testing::Snapshot(host, sound), sound);
+        if (host.faultsHit() == 0) {
+          EXPECT_EQ(printed, full);
+          break;
+        }
+        ++faults;
+        bool told = false;
+        for (const char* text : c.failureShown) told = told || run.seen.find(text) != std::string::npos;
+        EXPECT_TRUE(told) << run.seen;
+        if (op == FileOp::kPrinterSend) {
+          EXPECT_GT(printed.size(), printedBefore) << "each send the printer takes is on the paper";
+          printedBefore = printed.size();
+        }
+        ASSERT_LT(k, 500) << "more sends than the print makes";
+      }
+    }
   }
-  std::printf("printer jams injected: %zu\n", full.size() - 1);
+  std::printf("printer faults injected: %d\n", faults);
 }
 
 TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
@@ -52,12 +89,12 @@ TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
   for (int refusals : {1, 2, 5}) {
     ScriptedHost host;
     testing::Install(host, testing::PharmacyFiles());
-    host.RefusePrinter(refusals);
+    host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, refusals));
     std::string keys = testing::MainRoadKeys(Suite::kRxCopy);
     for (int i = 0; i < refusals; ++i) keys += " ";  // a key at each recovery message tries again
     host.Type(keys);
     const testing::GuardedRun run = testing::RunGuarded(Suite::kRxCopy, host);
-    EXPECT_EQ(host.printerRefused(), refusals);
+    EXPECT_EQ(host.faultsHit(), refusals);
     EXPECT_EQ(host.printed(), full) << run.seen;
   }
 }

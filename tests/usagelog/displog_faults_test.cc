@@ -6,8 +6,6 @@
 #include <filesystem>
 
 #include "common/text.h"
-#include "host/forwarding_host.h"
-#include "host/forwarding_printer.h"
 #include "tests/support/test_support.h"
 #include "tests/usagelog/log_fixture.h"
 #include "usagelog/displog.h"
@@ -201,12 +199,13 @@ TEST_F(DispLogFaults, MoreMatchesThanALogHoldsStopBeforePrinting) {
   EXPECT_FALSE(f.host.FileExists("PRESCIDX.UNS"));
 }
 
+// The printer jams at the twelfth send, a line of page 1's heading, and takes nothing more.
 TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
   AddThree();
-  f.host.JamPrinterAfter(300);
+  f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));
   RunToMessage(kOneDrug + " ");
   EXPECT_EQ(Row(f.host, 21), "The printer stopped taking the log, so the log is not complete.");
-  EXPECT_EQ(Row(f.host, 22), "Printer LPT1: stopped taking bytes");
+  EXPECT_EQ(Row(f.host, 22), "Injected fault on LPT1: the printer is off line");
   EXPECT_EQ(Row(f.host, 23), "Print the whole log again from the first page ? N");
 
   // N, Enter on the N offered, and Esc all leave the log unprinted: a printer that always
@@ -214,7 +213,7 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
   for (const char* answer : {"N", "{Enter}", "{Esc}"}) {
     LogFixture g;
     g.Add(g.Rx(1, kAmoxicillin250, 100101));
-    g.host.JamPrinterAfter(300);
+    g.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));
     g.Run(kOneDrug + " " + answer, true);
     EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key") << answer;
     EXPECT_EQ(g.host.screen().column(), 49);
@@ -223,43 +222,18 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
 
   LogFixture h;
   h.Add(h.Rx(1, kAmoxicillin250, 100101));
-  h.host.JamPrinterAfter(300);
+  h.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));
   EXPECT_TRUE(h.BackAtLauncher(h.Run(kOneDrug + " N ")));
   EXPECT_FALSE(h.host.FileExists("PRESCIDX.SRT"));
   EXPECT_TRUE(h.host.FileExists(h.DataFile("DRUSELOG.WRK")));
 }
 
-// A host whose printer refuses one send, some way into the run, then takes bytes again.
-class HiccupHost final : public ForwardingHost {
- public:
-  HiccupHost(ScriptedHost& inner, int failingSend) : ForwardingHost(inner), failingSend_(failingSend) {}
-  std::unique_ptr<PrinterPort> OpenPrinter() override {
-    return std::make_unique<Port>(ForwardingHost::OpenPrinter(), sends_, failingSend_);
-  }
-
- private:
-  class Port final : public ForwardingPrinterPort {
-   public:
-    Port(std::unique_ptr<PrinterPort> inner, int& sends, int failing)
-        : ForwardingPrinterPort(std::move(inner)), sends_(sends), failing_(failing) {}
-    Status Send(const void* d, size_t n) override {
-      return ++sends_ == failing_ ? Status::Refused("printer LPT1: is out of paper") : ForwardingPrinterPort::Send(d, n);
-    }
-
-   private:
-    int& sends_;
-    int failing_;
-  };
-  int failingSend_;
-  int sends_ = 0;
-};
-
 TEST_F(DispLogFaults, PrintingAgainAfterAPrinterFaultGivesTheWholeLog) {
   AddThree();
   f.WriteFiles();
   f.host.Type(kOneDrug + " " + "Y" + " ");  // paper; "print again ?" Y; paper again
-  HiccupHost host(f.host, 22);  // line 1 of the second prescription
-  const Outcome outcome = RunDispLog(host);
+  f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 21, 1));  // line 1 of the second prescription, once
+  const Outcome outcome = RunDispLog(f.host);
   EXPECT_TRUE(f.BackAtLauncher(outcome));
   // A part of page 1, then the whole log from its title line.
   const std::vector<std::string> lines = PrintedLines(f.host.printed());

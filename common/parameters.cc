@@ -80,9 +80,10 @@ void RepairForEdit(ParameterRecord& r) {
 
 // Under a shared lock, so that a save at another terminal is never seen half done; a file
 // system without locks is read as it is.
-Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record) {
+Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking) {
   Status s = LockWithPatience(program, file.file(), LockKind::kShared, 0, kParameterRecordLength,
                               {kSettingsLockRow, "SETTINGS.DAT is being saved at another terminal - waiting"});
+  if (locking) *locking = s;
   if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
   s = file.Read(1, record);
   file.file().Lock(LockKind::kUnlocked, 0, kParameterRecordLength).Ignore();  // closing would drop it too
@@ -116,7 +117,7 @@ Status LoadParametersForEdit(Program& program, ParameterEdit* edit) {
   } else {
     // A file shorter than one record is read as far as it goes; the rest counts as zeros.
     Bytes bytes;
-    Status read = ReadParameterRecord(program, *edit->file, &bytes);
+    Status read = ReadParameterRecord(program, *edit->file, &bytes, &edit->locking);
     if (!read.ok() && read.code() != Status::Code::kNotFound) return read;
     r = DecodeParameterRecord(bytes);
     if (r.RecordVersion != 1) {

@@ -35,13 +35,15 @@ struct ParameterEdit {
   std::string dataDirectoryText;     // working texts, 20 characters, untrimmed
   std::string programDirectoryText;
   Status versionRepair;              // the outcome of the RecordVersion write, when one was made
+  Status locking;                    // how the read lock was taken (kNoLocks: the folder keeps none)
 };
 
 // SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so
 // that no program reads a record half saved and two saves leave one whole record. A lock held
 // at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
 inline constexpr int kSettingsLockRow = 24;
-Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record);
+// *locking, when given, is how the lock was taken (kNoLocks: the folder keeps none).
+Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking = nullptr);
 // Writes and flushes record 1 under the lock; onFailure, when given, runs still under the lock
 // when the write or the flush fails (to give the file back its old bytes).
 Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,

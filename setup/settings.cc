@@ -1,5 +1,6 @@
 #include "setup/settings.h"
 
+#include "common/no_locks_notice.h"
 #include "common/screen_kit.h"
 #include "common/start_up.h"
 #include "common/text.h"
@@ -69,6 +70,7 @@ Outcome RunSettings(Host& host) {
   ParameterScreen(s);
   DrawColorSamples(s.p);
   if (!s.edit.versionRepair.ok()) ReportVersionRepairFailure(s);
+  TellIfNoLocks(s.p, s.edit.locking, 24, "this start folder");  // rows 21 to 23 hold the colour samples
   return RunDialogue(s);
 }
 

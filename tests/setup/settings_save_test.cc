@@ -237,6 +237,19 @@ TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
   EXPECT_EQ(saved.substr(76), record.substr(76));
 }
 
+TEST_F(SaveTest, WithoutRecordLocksSettingsSaysSoOnceAndSavesAsBefore) {
+  Install(ExistingRecord());
+  host.AddFault({FileOp::kLock, "SETTINGS.DAT", 0, -1, Status::Code::kNoLocks});
+  std::string told;
+  host.Then([&] { told = Row(host, 24) + "|" + Row(host, 25); });
+  host.Type("k");
+  const Outcome o = Run("D:{Enter}" + Enters(14) + "Y{Enter}");
+  EXPECT_EQ(told, "Changes from two terminals at once are not protected on this start folder:|"
+                  "its file system keeps no record locks. - Press any Key");
+  EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Settings().substr(0, 20), "D:\\                 ");
+}
+
 TEST_F(SaveTest, FailedSaveOfANewFileLeavesItEmpty) {
   host.AddFault({FileOp::kSync, "SETTINGS.DAT", 0, 1, Status::Code::kIoError});
   RunUntilKeysRunOut(kSaveAsItStands);

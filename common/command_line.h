@@ -21,6 +21,7 @@ struct HostSetting {
 inline constexpr HostSetting kDriveFolders{"VRD_DRIVE_A..VRD_DRIVE_Z",
                                            "the folder of each DOS drive (C: is VRD_DRIVE_C)"};
 inline constexpr HostSetting kPrinterTarget{"VRD_LPT1", "where LPT1: prints: a file, a device or |command"};
+inline constexpr HostSetting kPrinterTimeout{"VRD_LPT1_TIMEOUT", "seconds the printer may take nothing before a print fails (60)"};
 inline constexpr HostSetting kTerminalType{"TERM", "the terminal type; it must address the cursor"};
 inline constexpr HostSetting kEscapeDelay{"ESCDELAY", "ms to wait after Esc for the rest of a key"};
 

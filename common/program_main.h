@@ -16,7 +16,7 @@ using ProgramRun = Outcome (*)(Host&);
 int RunOnTerminal(const ProgramFacts& facts, int argc, const char* const* argv, ProgramRun run);
 
 // The host settings every full-screen program reads.
-inline const std::vector<HostSetting> kScreenProgramSettings{kDriveFolders, kPrinterTarget, kTerminalType,
-                                                             kEscapeDelay};
+inline const std::vector<HostSetting> kScreenProgramSettings{kDriveFolders, kPrinterTarget, kPrinterTimeout,
+                                                             kTerminalType, kEscapeDelay};
 
 }  // namespace vrd

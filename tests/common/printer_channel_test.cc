@@ -45,7 +45,7 @@ TEST_F(PrinterChannelTest, ARefusingPrinterIsWaitedForWithTheFaultMessage) {
   p.colors = ColorsOf(p.parameters);
   h.AddFault(PrinterFault(FileOp::kPrinterSend, 0, 5));
   h.Type("a");
-  EXPECT_THROW(OpenPrinter(p, &channel), ScriptExhausted);
+  EXPECT_THROW(OpenPrinter(p, &channel).Ignore(), ScriptExhausted);
   EXPECT_EQ(testing::Row(h, 23), "Line Printer Fault - Please Put on line and Press any Key");
   EXPECT_TRUE(testing::ColorsAre(h, 23, 1, 57, testing::kErrorFg, testing::kErrorBg));
   EXPECT_EQ(testing::Row(h, 24), "Injected fault on LPT1: the printer is off line");

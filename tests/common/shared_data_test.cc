@@ -9,6 +9,7 @@
 #include "common/lock_places.h"
 #include "common/lock_wait.h"
 #include "common/parameters.h"
+#include "host/forwarding_files.h"
 #include "inventory/stocker.h"
 #include "labels/rxcopy.h"
 #include "tests/support/test_support.h"
@@ -98,14 +99,11 @@ TEST_F(SharedDataTest, RxCopyHoldsTheDataSetOnItsIndexFileUntilItEnds) {
 // A new file renamed over the old one between the open and the lock: the claim lets the old
 // file go and holds the one the path names now, where DATAINIT will look.
 TEST_F(SharedDataTest, AClaimTakenOnAFileReplacedMeanwhileMovesToTheNewFile) {
-  class ReplacedAfterOpen final : public FileSystem {
+  class ReplacedAfterOpen final : public ForwardingFileSystem {
    public:
-    ReplacedAfterOpen(ScriptedHost& host) : host_(host) {}
-    Status Resolve(const std::string& d, std::string* h) override { return host_.files().Resolve(d, h); }
-    Status Delete(const std::string& d) override { return host_.files().Delete(d); }
-    bool Exists(const std::string& d) override { return host_.files().Exists(d); }
+    explicit ReplacedAfterOpen(ScriptedHost& host) : ForwardingFileSystem(host.files()), host_(host) {}
     Status Open(const std::string& d, OpenMode m, std::unique_ptr<File>* f) override {
-      Status s = host_.files().Open(d, m, f);
+      Status s = ForwardingFileSystem::Open(d, m, f);
       if (opens_++ == 0) {
         host_.WriteFile("C:\\VRD\\DAT\\NEW.TMP", "new");
         std::filesystem::rename(host_.HostPath("C:\\VRD\\DAT\\NEW.TMP"), host_.HostPath(d));

@@ -248,6 +248,7 @@ TEST_F(SaveTest, WithoutRecordLocksSettingsSaysSoOnceAndSavesAsBefore) {
                   "its file system keeps no record locks. - Press any Key");
   EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Settings().substr(0, 20), "D:\\                 ");
+  EXPECT_EQ(Row(host, 24) + Row(host, 25), "");  // blanked after its key
 }
 
 TEST_F(SaveTest, FailedSaveOfANewFileLeavesItEmpty) {

@@ -15,7 +15,7 @@ case $bin in /*) ;; *) bin=$(pwd)/$bin ;; esac
 tmux_setup terminals
 # The server lives as long as a session does: one that only waits keeps it up while the
 # programs' sessions come and go (and one is killed outright).
-T new-session -d -s keep -x 80 -y 25 sleep 600 </dev/null
+start keep sleep 600
 
 # Drive C: with the programs, the drug file, and a LAUNCHER that only says it was started.
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
@@ -26,9 +26,7 @@ drugs="$work/C/VRD/DAT/DRUGS.DAT"
 fresh_drugs() { "$bin/make_drugs" "$drugs" "$work/cwd/SETTINGS.DAT" || { echo "FAIL: make_drugs"; exit 1; }; }
 
 run() {  # SESSION PROGRAM [LPT-FILE]: the program at a terminal of its own, from the start folder
-  T new-session -d -s "$1" -x 80 -y 25 -c "$work/cwd" \
-    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" VRD_LPT1="${3:-$work/lpt.prn}" \
-    "$work/C/VRD/$2" </dev/null
+  start -c "$work/cwd" -e "$1" env VRD_DRIVE_C="$work/C" VRD_LPT1="${3:-$work/lpt.prn}" "$work/C/VRD/$2"
 }
 keys() { T send-keys -t "$@"; }
 # Record 29 (AMOXICILLIN 500MG, 300 on hand at .200) starts at byte 2296.
@@ -108,7 +106,7 @@ fresh_drugs
 run k STOCKER
 pick_amoxicillin_500 k
 expect k "Select Action Wanted" "k: has the drug"
-stocker_pid=$(T display -p -t k '#{pane_pid}')
+stocker_pid=$(pane_pid k)
 kill -9 "$stocker_pid"
 run n STOCKER
 pick_amoxicillin_500 n

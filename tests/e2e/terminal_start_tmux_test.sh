@@ -38,8 +38,9 @@ check 'grep -q "TERM=dumb): it cannot move its cursor" "$work/err.dumb"' "... th
 
 # ---- 80x24 at start: the notice, then the program at 80x25. ----
 "$bin/make_settings" "$work/SETTINGS.DAT"
-printf '#!/bin/sh\ncd "%s"\nexport TERM=xterm-256color\n"$@"\necho "EXIT=$?;"\nexec sleep 600\n' "$work" >"$work/.run"
-T new-session -d -s small -x 80 -y 24 sh "$work/.run" env VRD_DRIVE_C="$work/c" "$bin/SETTINGS" </dev/null
+# Under xterm-256color, whose own Home and End are SS3 H and SS3 F: CSI 1~ and CSI 4~ below are
+# then the other emulators' forms, which the program must know besides its terminal's own.
+start -s 80x24 small env TERM=xterm-256color VRD_DRIVE_C="$work/c" "$bin/SETTINGS"
 expect small "Please make this terminal at least 80 columns by 25 rows (it is 80 x 24 now)." "an 80x24 start shows the notice"
 check '! screen small | grep -q "VRD USER SELECTED PARAMETERS"' "... and not the program's screen"
 T resize-window -t small -x 80 -y 25
@@ -57,7 +58,7 @@ expect_cursor small "45,2" "End as CSI 4~ moves to the field's end"
 T send-keys -t small -H 1b 5b 48     # Home as CSI H
 expect_cursor small "26,2" "Home as CSI H"
 
-T new-session -d -s slow -x 80 -y 25 sh "$work/.run" env ESCDELAY=300 VRD_DRIVE_C="$work/c" "$bin/SETTINGS" </dev/null
+start slow env ESCDELAY=300 VRD_DRIVE_C="$work/c" "$bin/SETTINGS"
 expect slow "VRD USER SELECTED PARAMETERS" "SETTINGS with ESCDELAY=300"
 expect_cursor slow "26,2" "... on the first field"
 T send-keys -t slow -H 1b; sleep 0.04; T send-keys -t slow -H 4f; sleep 0.04; T send-keys -t slow -H 43

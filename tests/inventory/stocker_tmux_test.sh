@@ -21,8 +21,7 @@ exec sleep 600
 LAUNCHER
 chmod +x "$work/C/VRD/LAUNCHER"
 
-T new-session -d -s stocker -x 80 -y 25 -c "$work/cwd" \
-  env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" "$stocker" </dev/null
+start -c "$work/cwd" stocker env VRD_DRIVE_C="$work/C" "$stocker"
 
 expect stocker "DRUG INVENTORY MAINTENANCE" "title shown"
 expect stocker "Enter Drug Name" "name prompt"

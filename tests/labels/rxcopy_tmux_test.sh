@@ -11,16 +11,15 @@ absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
 rxcopy=$(absolute "$1")
 samples=$(absolute "$2")
 . "$(dirname "$0")/../support/tmux_lib.sh"
-tmux_setup rxcopy "set -g remain-on-exit on"
+tmux_setup rxcopy
 
 mkdir -p "$work/cwd" "$work/c/VRD"
 "$samples" "$work/cwd" "$work/c" || { echo "cannot build the sample files"; exit 1; }
 printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/c/VRD/LAUNCHER"
 chmod +x "$work/c/VRD/LAUNCHER"
 
-start() {  # SESSION PRINTER_TARGET
-  T new-session -d -s "$1" -x 80 -y 25 -c "$work/cwd" \
-    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/c" VRD_LPT1="$2" "$rxcopy" </dev/null
+run() {  # SESSION PRINTER_TARGET
+  start -c "$work/cwd" "$1" env VRD_DRIVE_C="$work/c" VRD_LPT1="$2" "$rxcopy"
 }
 
 # What the file must hold: the probe byte, ESC SI and a line end, two copies of five lines of
@@ -43,7 +42,7 @@ check_print() {  # FILE WHAT
 }
 
 # ---- 1. A printer file that can be written. ----
-start ok "$work/out/labels.prn"
+run ok "$work/out/labels.prn"
 mkdir -p "$work/out"
 expect ok "Enter R/X Number" "R/X prompt"
 T send-keys -t ok "12345" Enter
@@ -55,7 +54,7 @@ expect ok "LAUNCHER STARTED" "handed over to LAUNCHER after printing"
 check_print "$work/out/labels.prn" "file target"
 
 # ---- 2. The printer file's folder is missing until the user fixes it. ----
-start fault "$work/later/labels.prn"
+run fault "$work/later/labels.prn"
 expect fault "Enter R/X Number" "R/X prompt (fault run)"
 T send-keys -t fault "12345" Enter
 expect fault "REPRINT THIS LABEL ?" "prescription shown (fault run)"

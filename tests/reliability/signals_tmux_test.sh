@@ -19,15 +19,11 @@ chmod +x "$work/C/VRD/LAUNCHER" "$work/C/VRD/DATAINIT"
 cp "$work/cwd/SETTINGS.DAT" "$work/settings.old"
 cp "$work/C/VRD/DAT/DRUGS.DAT" "$work/drugs.old"
 
-# run SESSION PROGRAM: the program in its own window; its process id (exec keeps it) in $work/pid.
+# run SESSION PROGRAM: the program in its own window, the pane being the program itself; its
+# process id in $pid.
 run() {
-  printf '#!/bin/sh\ncd "%s/cwd"\necho $$ > "%s/pid"\nexec env TERM=tmux-256color VRD_DRIVE_C="%s/C" "%s"\n' \
-    "$work" "$work" "$work" "$2" > "$work/.run-$1"
-  rm -f "$work/pid"
-  T new-session -d -s "$1" -x 80 -y 25 sh "$work/.run-$1" </dev/null
-  tries=0
-  while [ ! -s "$work/pid" ] && [ $tries -lt 200 ]; do sleep 0.05; tries=$((tries + 1)); done
-  pid=$(cat "$work/pid")
+  start -c "$work/cwd" -e "$1" env VRD_DRIVE_C="$work/C" "$2"
+  pid=$(pane_pid "$1")
 }
 # gone: until the program has ended (about 10 s at most).
 gone() {

@@ -14,9 +14,7 @@ for prog in LAUNCHER DATAINIT TAGDESK; do
   chmod +x "$work/c/VRD/$prog"
 done
 
-# As start in the helpers, with the terminal type of an ordinary xterm.
-printf '#!/bin/sh\ncd "%s"\nexport TERM=xterm-256color LANG=C.UTF-8\n"$@"\necho "EXIT=$?"\nexec sleep 600\n' "$work" > "$work/.run"
-T new-session -d -s set -x 80 -y 25 sh "$work/.run" env VRD_DRIVE_C="$work/c" "$bin/SETTINGS" </dev/null
+start set env VRD_DRIVE_C="$work/c" "$bin/SETTINGS"
 
 esc=$(printf '\033')
 coloured() { T capture-pane -p -e -t set; }

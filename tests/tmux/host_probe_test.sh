@@ -15,24 +15,21 @@ measure=${2:-}
 . "$(dirname "$0")/../support/tmux_lib.sh"
 tmux_setup probe
 
-# The probe runs under a small script that reports how it ended and the terminal modes left
-# behind, then waits so the pane stays up for capture-pane.
+# The probe runs under a small script that reports the terminal modes it left behind; the
+# shared start then shows how it ended and keeps the pane up for capture-pane.
 cat > "$work/run" <<RUN
 #!/bin/sh
-export TERM=\${PROBE_TERM:-tmux-256color} LANG=\${PROBE_LANG:-C.UTF-8} LC_ALL=\${PROBE_LANG:-C.UTF-8}
 "$probe"
-echo "EXIT=\$?"
+status=\$?
 echo "MODES: \$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon|icrnl|opost)' | tr '\n' ' ')"
-exec sleep 600
+exit \$status
 RUN
 chmod +x "$work/run"
 
-# The probe needs other window sizes and its own environment: its own start, in place of the
-# shared one.
-start() {  # SESSION COLUMNS ROWS [VAR=VALUE...]
-  session=$1 columns=$2 rows=$3
-  shift 3
-  T new-session -d -s "$session" -x "$columns" -y "$rows" -c "$work" env "$@" "$work/run" </dev/null
+run_probe() {  # SESSION COLUMNSxROWS [VAR=VALUE...]
+  session=$1 size=$2
+  shift 2
+  start -s "$size" "$session" env "$@" "$work/run"
 }
 restored() {  # SESSION: the shell's terminal modes are back (echo, line editing)
   if wait_for "$1" "MODES:" && screen "$1" | grep "MODES:" | grep -qE -- '(^| )icanon( |$)' &&
@@ -48,7 +45,7 @@ printf '#!/bin/sh\necho "HANDED OVER in $(pwd)"\n' > "$work/c/target"
 chmod +x "$work/c/target"
 
 # ---- 1. Glyphs, colours, keys, resize, missing hand-over, 'q'. ----
-start main 80 25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\NOPROG'
+run_probe main 80x25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\NOPROG'
 expect main "keys:" "probe started"
 glyphs=$(screen main | sed -n 3p | sed 's/ *$//')
 want='☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼⌂█'
@@ -127,7 +124,7 @@ if screen main | grep -q "keys:"; then fail "the probe's screen is still shown a
 restored main
 
 # ---- 2. Hand-overs that work and that fail. ----
-start exec 80 25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\TARGET'
+run_probe exec 80x25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\TARGET'
 expect exec "keys:" "probe started"
 T send-keys -t exec x
 expect exec "HANDED OVER in $work" "hand-over runs the program (found without regard to case) in the same directory"
@@ -137,7 +134,7 @@ restored exec
 # A program that passes the checks but cannot be started: the terminal comes back whole.
 printf '#!/no/such/interpreter\n' > "$work/c/BROKEN"
 chmod +x "$work/c/BROKEN"
-start broken 80 25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\BROKEN'
+run_probe broken 80x25 VRD_DRIVE_C="$work/c" 'PROBE_EXEC=C:\BROKEN'
 expect broken "keys:" "probe started"
 T send-keys -t broken x
 expect broken "cannot start C:\BROKEN ($work/c/BROKEN)" "a failed exec is reported"
@@ -149,7 +146,7 @@ expect broken "EXIT=0" "... until 'q'"
 restored broken
 
 # ---- 3. Eight colours: bright ones as bold; grey on black stays visible. ----
-start eight 80 25 PROBE_TERM=xterm
+run_probe eight 80x25 TERM=xterm  # the case is about this terminal type: it has eight colours
 expect eight "keys:" "probe started on an eight-colour xterm"
 title=$(T capture-pane -p -e -t eight | sed -n 1p)
 case $title in
@@ -162,7 +159,7 @@ T send-keys -t eight q
 expect eight "EXIT=0" "eight colours: 'q' ends the probe"
 
 # ---- 4. No colours and no UTF-8: ASCII stand-ins, keys as before. ----
-start plain 80 25 PROBE_TERM=vt100 PROBE_LANG=C
+run_probe plain 80x25 TERM=vt100 LANG=C LC_ALL=C  # the case is about this terminal type and locale
 expect plain "keys:" "probe started on a vt100 in the C locale"
 glyphs=$(screen plain | sed -n 3p | sed 's/ *$//')
 if [ "$glyphs" = 'oov****#o#mfdd*><|!PS_|^v><L-^v^#' ]; then pass "ASCII stand-ins for the glyphs"; else fail "ASCII glyph row is '$glyphs'"; fi
@@ -176,7 +173,7 @@ expect plain "EXIT=0" "vt100: 'q' ends the probe"
 restored plain
 
 # ---- 5. Started smaller than 80x25: waited out; the notice fits any width. ----
-start small 80 24
+run_probe small 80x24
 expect small "Please make this terminal at least 80 columns by 25 rows (it is 80 x 24 now)." "an 80x24 start shows the notice"
 T send-keys -t small a
 T resize-window -t small -x 80 -y 25
@@ -214,14 +211,14 @@ check '[ "$(cat "$work/err.none")" = "This program needs a terminal: its standar
 # ---- 5b. Keys over a slow link and from other emulators. ----
 # ESCDELAY=300: an arrow (SS3 A under this description) whose bytes come 40 ms apart is still
 # the arrow, not Esc.
-start slow 80 25 ESCDELAY=300
+run_probe slow 80x25 ESCDELAY=300
 expect slow "keys:" "probe started with ESCDELAY=300"
 T send-keys -t slow -H 1b; sleep 0.04; T send-keys -t slow -H 4f; sleep 0.04; T send-keys -t slow -H 41
 expect slow "key 1 Up" "an arrow split by 40 ms is read as Up"
 T send-keys -t slow q
 expect slow "EXIT=0" "... and the probe was not left"
 # Home, End, Insert and Delete as other emulators send them, under a description with other ones.
-start variants 80 25 PROBE_TERM=xterm-256color
+run_probe variants 80x25 TERM=xterm-256color  # the case is about this terminal type's keys
 expect variants "keys:" "probe started under xterm-256color"
 n=0
 for pair in "5b 31 7e:Home" "5b 34 7e:End" "5b 37 7e:Home" "5b 38 7e:End" "5b 48:Home" "5b 46:End" \
@@ -235,7 +232,7 @@ T send-keys -t variants q
 expect variants "EXIT=0" "variants: 'q' ends the probe"
 
 # ---- 6. SIGTERM while waiting for a key. ----
-start term 80 25
+run_probe term 80x25
 expect term "keys:" "probe started"
 pid=$(screen term | sed -n 's/^pid=\([0-9]*\).*/\1/p')
 if [ -n "$pid" ]; then
@@ -257,7 +254,7 @@ else
 fi
 
 # ---- 7. SIGQUIT as SIGTERM: the terminal restored, the normal screen back. ----
-start quit 80 25
+run_probe quit 80x25
 expect quit "keys:" "probe started"
 pid=$(screen quit | sed -n 's/^pid=\([0-9]*\).*/\1/p')
 kill -QUIT "$pid"

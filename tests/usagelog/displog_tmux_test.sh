@@ -20,9 +20,7 @@ mkdir -p "$work/C/VRD" "$work/cwd"
 printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
 chmod +x "$work/C/VRD/LAUNCHER"
 
-T new-session -d -s log -x 80 -y 25 -c "$work/cwd" \
-  env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" \
-  sh -c '"$0"; echo "DISPLOG ENDED $?"; exec sleep 600' "$displog" </dev/null
+start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" "$displog"
 
 expect log "DRUG USAGE LOG" "title shown"
 expect log "Enter Drug Name" "name prompt"

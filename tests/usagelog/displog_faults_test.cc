@@ -200,6 +200,26 @@ TEST_F(DispLogFaults, MoreMatchesThanALogHoldsStopBeforePrinting) {
 }
 
 // The printer jams at the twelfth send, a line of page 1's heading, and takes nothing more.
+// Esc at the printer fault gives the print up: the log goes on as after a failed print, says
+// that nothing of it was printed, and Esc at the question is N.
+TEST_F(DispLogFaults, EscAtThePrinterFaultGivesTheLogUp) {
+  AddThree();
+  f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, -1));
+  const auto outcome = f.Run(kOneDrug + " " + "{Esc}" + "{Esc}" + " ");  // paper, fault, question, message
+  EXPECT_TRUE(f.BackAtLauncher(outcome));
+  EXPECT_EQ(f.host.faultsHit(), 1);
+  EXPECT_EQ(f.host.printed(), "");
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.SRT"));
+
+  LogFixture g;
+  g.Add(g.Rx(1, kAmoxicillin250, 100101));
+  g.host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, -1));
+  g.Run(kOneDrug + " {Esc}", true);
+  EXPECT_EQ(Row(g.host, 21), "The print was given up at the printer fault; nothing of the log was printed.");
+  EXPECT_EQ(Row(g.host, 22), "Injected fault on LPT1: the printer is off line");
+  EXPECT_EQ(Row(g.host, 23), "Print the whole log again from the first page ? N");
+}
+
 TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
   AddThree();
   f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));

@@ -11,6 +11,7 @@ build=${1:-$top/build-perf}
 case $build in /*) ;; *) build=$(pwd)/$build ;; esac
 bin=$build/bin
 runs=${RUNS:-7}
+[ -x /usr/bin/time ] || { echo "vrd_check_bench: needs GNU time (/usr/bin/time)" >&2; exit 1; }
 for t in vrd-check make_dataset; do
   [ -x "$bin/$t" ] || { echo "vrd_check_bench: $bin/$t is missing" >&2; exit 1; }
 done
@@ -26,10 +27,8 @@ ms() {  # COMMAND...: wall time in ms
   e=$(date +%s%N)
   awk -v d=$((e - s)) 'BEGIN {printf "%.1f\n", d / 1e6}'
 }
-# Peak resident memory of a command in KiB, from the kernel's own count.
-peak() { python3 -c 'import resource, subprocess, sys
-subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL)
-print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"; }
+# Peak resident memory of a command in KiB (GNU time: the kernel's count for that process).
+peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 cat "$big"/* >/dev/null
 "$bin/vrd-check" --data "$big" >/dev/null

@@ -73,9 +73,8 @@ class PrescriptionPass final : public RxChainSink {
     sigExt_.Referenced(ext);
   }
 
-  void Reached(int bucket, int64_t, int64_t n, const uint8_t* b) override {
+  void Reached(int bucket, int64_t, int64_t n, const uint8_t* b, int own) override {
     reached_[size_t(n)] = true;
-    const int own = RxBucket(RxOf(b));
     if (own != bucket)
       Add(n, "RxNumber", "wrong-bucket",
           "R/X " + Num(RxOf(b)) + " lies in the chain of bucket " + Num(bucket) + ", not of bucket " + Num(own),

@@ -3,18 +3,58 @@
 // more than one piece of it at a time.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <string>
+#include <vector>
 
+#include "datacheck/progress_line.h"
 #include "host/files.h"
 
 namespace vrd::check {
 
-// Called with each record's number and its bytes (recordLength of them, valid for the call).
-using RecordVisit = std::function<void(int64_t recordNumber, const uint8_t* bytes)>;
+inline constexpr size_t kStreamPiece = size_t(2) << 20;  // 2 MiB a piece
 
-// Visits the whole records first to last (last beyond the file's end is cut to it). A failing
-// read ends the pass with its status.
-Status StreamRecords(RecordFile& file, int64_t first, int64_t last, const RecordVisit& visit);
+// Visits the whole records first to last (last beyond the file's end is cut to it), calling
+// visit(recordNumber, bytes) with the record's bytes, valid for the call. A failing read ends
+// the pass with its status. (A template, so that the visit of each of a million records is
+// compiled into the loop.)
+template <typename Visit>
+Status StreamRecords(RecordFile& file, int64_t first, int64_t last, Visit&& visit) {
+  int64_t records = 0;
+  Status s = file.Count(&records);
+  if (!s.ok()) return s;
+  last = std::min(last, records);
+  if (first < 1 || first > last) return Status::Ok();
+  const size_t length = file.recordLength();
+  auto reader = file.file().ReadFrom(uint64_t(first - 1) * length);
+  // A record that straddles two pieces is put together here.
+  std::vector<uint8_t> carry;
+  carry.reserve(length);
+  int64_t n = first;
+  while (n <= last) {
+    const uint8_t* data = nullptr;
+    size_t got = 0;
+    s = reader->Next(kStreamPiece, &data, &got);
+    if (!s.ok()) return s;
+    if (got == 0) return Status::IoError("the file ended at record " + std::to_string(n) + " while it was read");
+    ProgressLine::Step(uint64_t(n - first), uint64_t(last - first + 1));
+    size_t at = 0;
+    if (!carry.empty()) {
+      const size_t take = std::min(length - carry.size(), got);
+      carry.insert(carry.end(), data, data + take);
+      at = take;
+      if (carry.size() < length) continue;
+      visit(n++, static_cast<const uint8_t*>(carry.data()));
+      carry.clear();
+    }
+    while (n <= last && got - at >= length) {
+      visit(n++, data + at);
+      at += length;
+    }
+    if (n <= last && at < got) carry.assign(data + at, data + got);
+  }
+  return Status::Ok();
+}
 
 }  // namespace vrd::check

@@ -22,9 +22,9 @@ class RxChainSink {
   virtual ~RxChainSink() = default;
   // Every record 2 to the last, once each, in record order.
   virtual void Record(int64_t n, const uint8_t* bytes) = 0;
-  // Record n reached for the first time, by the walk of bucket, through the link of record
-  // `from` (0: the bucket's FirstInChain).
-  virtual void Reached(int bucket, int64_t from, int64_t n, const uint8_t* bytes) = 0;
+  // Record n, of bucket ownBucket by its R/X number, reached for the first time by the walk of
+  // bucket, through the link of record `from` (0: the bucket's FirstInChain).
+  virtual void Reached(int bucket, int64_t from, int64_t n, const uint8_t* bytes, int ownBucket) = 0;
   // The walk of bucket ends on the link of record `from` (0: the bucket's FirstInChain) to `to`.
   virtual void Ended(int bucket, int64_t from, int64_t to, Fault fault) = 0;
 };

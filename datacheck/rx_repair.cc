@@ -20,8 +20,8 @@ class ChainLayer final : public RxChainSink {
 
   void Record(int64_t, const uint8_t*) override {}
   // What a bucket's walk reaches of its own prescriptions keeps its order.
-  void Reached(int bucket, int64_t, int64_t n, const uint8_t* bytes) override {
-    if (RxBucket(GetField(bytes, prescription_field::RxNumber)) == bucket) Lay(bucket, n, bytes);
+  void Reached(int bucket, int64_t, int64_t n, const uint8_t* bytes, int own) override {
+    if (own == bucket) Lay(bucket, n, bytes);
   }
   void Ended(int, int64_t, int64_t, Fault) override {}
 

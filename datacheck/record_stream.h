@@ -35,7 +35,9 @@ Status StreamRecords(RecordFile& file, int64_t first, int64_t last, Visit&& visi
   while (n <= last) {
     const uint8_t* data = nullptr;
     size_t got = 0;
-    s = reader->Next(kStreamPiece, &data, &got);
+    // No more than is left to read: a reader that copies makes its buffer the size asked for.
+    const uint64_t left = uint64_t(last - n + 1) * length - carry.size();
+    s = reader->Next(size_t(std::min<uint64_t>(kStreamPiece, left)), &data, &got);
     if (!s.ok()) return s;
     if (got == 0) return Status::IoError("the file ended at record " + std::to_string(n) + " while it was read");
     ProgressLine::Step(uint64_t(n - first), uint64_t(last - first + 1));

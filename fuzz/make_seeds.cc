@@ -110,6 +110,24 @@ void RxSeeds(const std::filesystem::path& out) {
   Put(out, "rx_chains", "chain", seed);
 }
 
+// A whole small set for the checker, in its order: DRUGS.DAT, RXINDEX.DAT, PRESFILE.DAT,
+// PATINDEX.DAT, PATIENTS.DAT, DOCTORS.DAT, SIGDESC.DAT, SIGEXT.DAT, LABEL.DAT, SETTINGS.DAT.
+void DataCheckSeeds(const std::filesystem::path& out) {
+  dataset::DataFiles files = dataset::SmallRxDataSet().Build();
+  std::vector<dataset::DrugSpec> drugs(4);
+  drugs[0].name = "AMOXICILLIN 250MG";
+  drugs[1].name = "AMOXICILLIN 500MG";
+  drugs[2].name = "A-HYDROCORT";
+  drugs[3].name = "ZOLPIDEM 5MG";
+  files["DRUGS.DAT"] = dataset::BuildDrugFile(drugs);
+  files["SETTINGS.DAT"] = Str(EncodeParameterRecord(NewParameterRecord({2026, 12, 24})));
+  std::string seed;
+  for (const char* name : {"DRUGS.DAT", "RXINDEX.DAT", "PRESFILE.DAT", "PATINDEX.DAT", "PATIENTS.DAT", "DOCTORS.DAT",
+                           "SIGDESC.DAT", "SIGEXT.DAT", "LABEL.DAT", "SETTINGS.DAT"})
+    seed += (seed.empty() ? "" : kMarker) + files[name];
+  Put(out, "data_check", "set", seed);
+}
+
 void EditSeeds(const std::filesystem::path& out) {
   auto keys = [](const std::string& plain) {
     std::string k;
@@ -167,6 +185,7 @@ int main(int argc, char** argv) {
   vrd::fuzz::CodecSeeds(out);
   vrd::fuzz::DrugSeeds(out);
   vrd::fuzz::RxSeeds(out);
+  vrd::fuzz::DataCheckSeeds(out);
   vrd::fuzz::EditSeeds(out);
   vrd::fuzz::TextSeeds(out);
   vrd::fuzz::LabelSeeds(out);

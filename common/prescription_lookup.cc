@@ -55,13 +55,6 @@ DoctorRecord DoctorStandIn() {
 
 }  // namespace
 
-int RxBucket(int32_t rxNumber) {
-  // Floor division, so that a negative number still lands in 1..100.
-  int64_t n = rxNumber;
-  int64_t floorQuotient = n / 100 - ((n % 100 != 0 && n < 0) ? 1 : 0);
-  return int(n - 100 * floorQuotient + 1);
-}
-
 RxLookup LookupRx(RecordFile& rxIndex, RecordFile& presFile, int32_t rxNumber) {
   RxLookup result;
   Bytes raw;

@@ -19,7 +19,13 @@ namespace vrd {
 
 // The RXINDEX.DAT bucket of an R/X number: n - 100 * floor(n / 100) + 1, from 1 to 100
 // (-5 is bucket 96).
-int RxBucket(int32_t rxNumber);
+// Inline: a check of the whole file works it out for every one of a million records.
+inline int RxBucket(int32_t rxNumber) {
+  // Floor division, so that a negative number still lands in 1..100.
+  const int64_t n = rxNumber;
+  const int64_t floorQuotient = n / 100 - ((n % 100 != 0 && n < 0) ? 1 : 0);
+  return int(n - 100 * floorQuotient + 1);
+}
 
 struct RxLookup {
   bool found = false;

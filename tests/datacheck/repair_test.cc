@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/data_set_claim.h"
 #include "common/drug_file.h"
 #include "common/prescription_lookup.h"
 #include "common/text.h"
@@ -160,6 +161,38 @@ TEST(RepairFolderTest, OnlyANewOrEmptyFolderTakesTheCopy) {
   EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "empty"}, &said), 0) << said;
   DataFiles copied = ReadFiles(work / "empty");
   EXPECT_EQ(copied, SampleFiles()) << "a sound set is copied byte for byte";
+}
+
+}  // namespace
+}  // namespace vrd::testing
+
+namespace vrd::testing {
+namespace {
+
+// The locks of the several-terminals rules: a check reads beside a running program; a repair
+// does not start while one runs; neither runs while DATAINIT replaces the files.
+TEST(RepairLockTest, ARepairWaitsForNoProgramAndACheckForNoReplacing) {
+  TempFolder work;
+  WriteFiles(work / "set", SampleFiles());
+  DriveMap drives;
+  drives.currentDirectory = work / "set";
+  PosixFileSystem files(drives);
+  std::string said;
+  {
+    std::unique_ptr<File> program;  // RXCOPY holds the set in use
+    ASSERT_TRUE(HoldDataSetInUse(files, "RXINDEX.DAT", &program).ok());
+    EXPECT_EQ(RunCheck({"--data", work / "set"}), 0);
+    EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}, &said), 2);
+    EXPECT_NE(said.find("running on this data set"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(work / "copy/DRUGS.DAT"));
+  }
+  {
+    std::vector<std::unique_ptr<File>> datainit;  // DATAINIT replacing the files
+    ASSERT_TRUE(TakeDataSetForReplacing(files, {"DRUGS.DAT", "RXINDEX.DAT"}, &datainit).ok());
+    EXPECT_EQ(RunCheck({"--data", work / "set"}, &said), 2);
+    EXPECT_NE(said.find("being replaced"), std::string::npos) << said;
+  }
+  EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "host/posix_files.h"
 
+#include "host/copying_reader.h"
 #include "host/mapped_window_guard.h"
 #include "host/signal_hold.h"
 
@@ -35,7 +36,7 @@ constexpr mode_t kCreatedFileMode = 0664;
 // the file into a buffer.
 class MappedReader final : public SequentialReader {
  public:
-  MappedReader(File& file, int fd, uint64_t offset) : file_(file), fd_(fd), offset_(offset) {}
+  MappedReader(File& file, int fd, uint64_t offset) : file_(file), fd_(fd), copier_(file, offset) {}
   ~MappedReader() override { Unmap(); }
   MappedReader(const MappedReader&) = delete;
   MappedReader& operator=(const MappedReader&) = delete;
@@ -50,20 +51,21 @@ class MappedReader final : public SequentialReader {
     uint64_t size = 0;
     Status s = file_.Size(&size);
     if (!s.ok()) return s;
+    const uint64_t offset = copier_.offset();
     // Only what the file holds now is mapped: touching a page past its end would raise SIGBUS.
-    const size_t want = offset_ >= size ? 0 : size_t(std::min<uint64_t>(n, size - offset_));
+    const size_t want = offset >= size ? 0 : size_t(std::min<uint64_t>(n, size - offset));
     if (want == 0) return Status::Ok();
-    const uint64_t start = offset_ - offset_ % PageSize();
-    const size_t length = size_t(offset_ - start) + want;
+    const uint64_t start = offset - offset % PageSize();
+    const size_t length = size_t(offset - start) + want;
     void* m = mmap(nullptr, length, PROT_READ, MAP_SHARED, fd_, off_t(start));
-    if (m == MAP_FAILED) return Copy(n, data, got);
+    if (m == MAP_FAILED) return copier_.Next(n, data, got);
     madvise(m, length, MADV_SEQUENTIAL);
     map_ = m;
     mapLength_ = length;
     mapped_window::Watch(m, length);
-    *data = static_cast<const uint8_t*>(m) + (offset_ - start);
+    *data = static_cast<const uint8_t*>(m) + (offset - start);
     *got = want;
-    offset_ += want;
+    copier_.Skip(want);
     return Status::Ok();
   }
 
@@ -80,20 +82,11 @@ class MappedReader final : public SequentialReader {
     map_ = nullptr;
   }
 
-  Status Copy(size_t n, const uint8_t** data, size_t* got) {
-    buffer_.resize(n);
-    *data = buffer_.data();
-    Status s = file_.ReadAt(offset_, buffer_.data(), n, got);
-    if (s.ok()) offset_ += *got;
-    return s;
-  }
-
   File& file_;
   const int fd_;
-  uint64_t offset_;
+  CopyingReader copier_;  // the pass's place, and its pieces where a window cannot be mapped
   void* map_ = nullptr;
   size_t mapLength_ = 0;
-  std::vector<uint8_t> buffer_;
 };
 
 class PosixFile final : public File {

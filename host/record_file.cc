@@ -1,28 +1,8 @@
 #include "host/files.h"
 
+#include "host/copying_reader.h"
+
 namespace vrd {
-
-namespace {
-
-class CopyingReader final : public SequentialReader {
- public:
-  CopyingReader(File& file, uint64_t offset) : file_(file), offset_(offset) {}
-
-  Status Next(size_t n, const uint8_t** data, size_t* got) override {
-    buffer_.resize(n);
-    *data = buffer_.data();
-    Status s = file_.ReadAt(offset_, buffer_.data(), n, got);
-    if (s.ok()) offset_ += *got;
-    return s;
-  }
-
- private:
-  File& file_;
-  uint64_t offset_;
-  std::vector<uint8_t> buffer_;
-};
-
-}  // namespace
 
 Status File::Lock(LockKind, uint64_t, uint64_t) {
   return Status::NoLocks("this file keeps no record locks");

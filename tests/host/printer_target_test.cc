@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temporary_folder.h"
+
 namespace vrd {
 namespace {
 
@@ -21,27 +23,16 @@ namespace fs = std::filesystem;
 class PrinterTargetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "vrd-printer-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
     oldCwd_ = fs::current_path();
     fs::current_path(dir_);
   }
-  void TearDown() override {
-    fs::current_path(oldCwd_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void TearDown() override { fs::current_path(oldCwd_); }
 
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Slurp(const fs::path& p) { return testing::FileBytes(p); }
   static Status Send(PrinterTarget& t, const std::string& bytes) { return t.Send(bytes.data(), bytes.size()); }
 
-  fs::path dir_;
+  testing::TemporaryFolder folder_{"vrd-printer"};
+  const fs::path dir_ = folder_.path();
   fs::path oldCwd_;
 };
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/printout/suite_streams.h"
+#include "tests/support/temporary_folder.h"
 
 namespace vrd::testing {
 namespace {
@@ -23,21 +24,7 @@ struct Ran {
 
 class LptTool : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "vrd-lpt-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Slurp(const fs::path& p) { return FileBytes(p); }
   fs::path Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
     return dir_ / name;
@@ -59,7 +46,8 @@ class LptTool : public ::testing::Test {
     return at == std::string::npos ? -1 : std::stoi(r.out.substr(at + 6));
   }
 
-  fs::path dir_;
+  TemporaryFolder folder_{"vrd-lpt"};
+  const fs::path& dir_ = folder_.path();
 };
 
 // The words of each line that has any, blanks run together: pdftotext places words by their

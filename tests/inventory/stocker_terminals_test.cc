@@ -7,7 +7,7 @@
 #include "common/lock_places.h"
 #include "inventory/cost_rule.h"
 #include "inventory/stocker.h"
-#include "tests/inventory/drug_fixture.h"
+#include "tests/support/drug_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {

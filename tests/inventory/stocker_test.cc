@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/drug_record.h"
-#include "tests/inventory/drug_fixture.h"
+#include "tests/support/drug_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "common/parameter_record.h"
-#include "tests/labels/rx_fixture.h"
+#include "tests/support/rx_fixture.h"
 #include "tools/dataset/prescription_files_builder.h"
 
 int main(int argc, char** argv) {

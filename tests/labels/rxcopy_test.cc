@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
-#include "tests/labels/rx_fixture.h"
+#include "tests/support/rx_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {

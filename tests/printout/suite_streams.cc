@@ -4,9 +4,9 @@
 
 #include "common/text.h"
 #include "labels/rxcopy.h"
-#include "tests/labels/rx_fixture.h"
+#include "tests/support/rx_fixture.h"
 #include "tests/support/test_support.h"
-#include "tests/usagelog/log_fixture.h"
+#include "tests/support/log_fixture.h"
 
 namespace vrd::testing {
 

@@ -3,7 +3,7 @@
 
 #include "common/text.h"
 #include "tests/support/test_support.h"
-#include "tests/usagelog/log_fixture.h"
+#include "tests/support/log_fixture.h"
 
 namespace vrd::testing {
 namespace {

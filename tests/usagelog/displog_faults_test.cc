@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "tests/support/test_support.h"
-#include "tests/usagelog/log_fixture.h"
+#include "tests/support/log_fixture.h"
 #include "usagelog/displog.h"
 #include "usagelog/log_scan.h"
 

@@ -6,7 +6,7 @@
 #include "common/data_set_claim.h"
 #include "common/lock_places.h"
 #include "tests/support/test_support.h"
-#include "tests/usagelog/log_fixture.h"
+#include "tests/support/log_fixture.h"
 #include "usagelog/displog.h"
 
 namespace vrd::testing {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "common/text.h"
-#include "tests/inventory/drug_fixture.h"
+#include "tests/support/drug_fixture.h"
 
 namespace vrd {
 namespace {

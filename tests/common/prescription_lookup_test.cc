@@ -6,7 +6,7 @@
 
 #include "common/date_text.h"
 #include "common/text.h"
-#include "tests/labels/rx_fixture.h"
+#include "tests/support/rx_fixture.h"
 
 namespace vrd {
 namespace {

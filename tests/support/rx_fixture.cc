@@ -1,4 +1,4 @@
-#include "tests/labels/rx_fixture.h"
+#include "tests/support/rx_fixture.h"
 
 #include <stdexcept>
 

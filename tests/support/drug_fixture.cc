@@ -1,4 +1,4 @@
-#include "tests/inventory/drug_fixture.h"
+#include "tests/support/drug_fixture.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "tests/usagelog/log_fixture.h"
+#include "tests/support/log_fixture.h"
 
 #include <stdexcept>
 

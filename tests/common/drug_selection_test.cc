@@ -5,7 +5,7 @@
 
 #include "common/parameters.h"
 #include "common/text.h"
-#include "tests/inventory/drug_fixture.h"
+#include "tests/support/drug_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {

@@ -80,6 +80,7 @@ TEST_F(StockerTerminals, ADrugChangedElsewhereIsRefusedAndToldAndTheUserMayLeave
 // 500 for 500.00 on the record as it stands: both changes are in the file, and the cost rule
 // ran on the counted stock.
 TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWrote) {
+  const std::string before = host.ReadFile(testing::kDrugsPath);
   ASSERT_TRUE(host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive, kAmoxilBytes, kDrugRecordLength).ok());
   const CostRuleResult counted = NewUnitCost(3602 * 1.0, 1000);
   host.Type(kPickAmoxil);
@@ -96,6 +97,14 @@ TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWr
   const DrugRecord d = Amoxil();
   EXPECT_EQ(d.QuantityOnHand, 1500);
   EXPECT_EQ(d.UnitCost, float(NewUnitCost(1000 * double(float(counted.unitCost)) + 500, 1500).unitCost));
+  // Written whole: every byte but the quantity on hand and the unit cost is as it was.
+  const std::string after = host.ReadFile(testing::kDrugsPath);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    const size_t at = i - size_t(kAmoxilBytes);
+    const bool inventory = i >= kAmoxilBytes && ((at >= 46 && at < 50) || (at >= 53 && at < 57));
+    if (!inventory) EXPECT_EQ(after[i], before[i]) << "byte " << i;
+  }
 }
 
 TEST_F(StockerTerminals, ADrugHeldHereIsRefusedElsewhereUntilItIsWrittenOrLeft) {

@@ -312,7 +312,7 @@ TEST_F(RxCopyTest, PrinterJamAfterTheProbeIsReportedAndCanBeLeft) {
   EXPECT_EQ(Row(host, 23), "Label printing failed: injected fault on LPT1: the printer is off line");
   EXPECT_TRUE(testing::ColorsAre(host, 23, 1, 22, testing::kErrorFg, testing::kErrorBg));
   EXPECT_EQ(Row(host, 22), "Try printing again ? N");
-  EXPECT_EQ(host.printed().size(), 5u);  // the probe and the controls before it
+  EXPECT_EQ(host.printed(), std::string("\0\x1b\x0f\r\n", 5));  // the probe, condensed print, a line end
   EXPECT_EQ(host.printerOpens(), 1);
 }
 

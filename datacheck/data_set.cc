@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 
+#include <chrono>
+#include <thread>
+
 #include "common/parameter_record.h"
+#include "common/lock_wait.h"
 #include "common/parameters.h"
 #include "datacheck/progress_line.h"
 #include "host/posix_files.h"
@@ -25,6 +29,20 @@ std::string ParentOf(const std::string& path) {
 
 }  // namespace
 
+Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
+  std::unique_ptr<RecordFile> file;
+  Status s = OpenRecordFile(fs, path, OpenMode::kReadOnly, kParameterRecordLength, &file);
+  if (!s.ok()) return s;
+  for (int tries = 1;; ++tries) {
+    s = file->file().Lock(LockKind::kShared, 0, kParameterRecordLength);
+    if (s.code() != Status::Code::kLocked || tries == kLockTries) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
+  }
+  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
+  if (!s.ok() && s.code() != Status::Code::kNoLocks) return s;
+  return file->Read(1, record);
+}
+
 Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out) {
   Status s = ReadableFolder(hostFolder);
   if (!s.ok()) return s;
@@ -40,12 +58,12 @@ Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>
 
 Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
   auto fs = std::make_unique<PosixFileSystem>(DriveMap::FromEnvironment());
-  std::unique_ptr<RecordFile> file;
-  Status s = OpenRecordFile(*fs, kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
-  if (!s.ok()) return Status::NotFound("no SETTINGS.DAT in the current directory (" + s.message() + ")");
+  if (!fs->Exists(kParameterFileName)) return Status::NotFound("no SETTINGS.DAT in the current directory");
   Bytes record;
-  if (!file->Read(1, &record).ok())
+  Status s = ReadParameterRecord(*fs, kParameterFileName, &record);
+  if (s.code() == Status::Code::kNotFound)
     return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
+  if (!s.ok()) return s;
   const ParameterRecord parameters = DecodeParameterRecord(record);
   const std::string drugs = DataPath(parameters, "DRUGS.DAT");
   std::string hostPath;

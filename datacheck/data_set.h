@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/bytes.h"
 #include "datacheck/check_report.h"
 #include "host/files.h"
 
@@ -39,6 +40,11 @@ class DataSet final {
   std::string settingsPath_;
   std::string folder_;
 };
+
+// Record 1 of SETTINGS.DAT, read under a shared lock as the programs read it, so that a record
+// being saved at another terminal is never read half written: a save is waited for about two
+// seconds, then the read fails with kLocked.
+Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record);
 
 // One file of the set opened for the check.
 struct CheckedFile {

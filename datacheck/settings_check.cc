@@ -93,7 +93,12 @@ void CheckSettings(DataSet& set, Report& report) {
   CheckedFile f = OpenChecked(set, report, kFile, kParameterRecordLength, "the programs cannot start");
   if (!f.file) return;
   Bytes raw;
-  if (f.records == 0 || !f.file->Read(1, &raw).ok()) {
+  const Status read = f.records == 0 ? Status::NotFound("empty") : ReadParameterRecord(set.files(), set.settingsPath(), &raw);
+  if (read.code() == Status::Code::kLocked) {
+    report.Add({kFile, 1, "", "file-unreadable", read.message(), "the programs starting now wait for it as well"});
+    return;
+  }
+  if (!read.ok()) {
     report.Add({kFile, 0, "", "file-empty", "the file holds no parameter record",
                 "DISPLOG, RXCOPY and STOCKER cannot start; SETTINGS starts from the values of a new file"});
     return;

@@ -10,6 +10,7 @@
 
 #include "common/data_set_claim.h"
 #include "common/drug_file.h"
+#include "common/parameter_record.h"
 #include "common/prescription_lookup.h"
 #include "common/text.h"
 #include "datacheck/data_check.h"
@@ -193,6 +194,24 @@ TEST(RepairLockTest, ARepairWaitsForNoProgramAndACheckForNoReplacing) {
     EXPECT_NE(said.find("being replaced"), std::string::npos) << said;
   }
   EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}), 0);
+}
+
+// SETTINGS.DAT is read as the programs read it: never while it is being saved.
+TEST(RepairLockTest, SettingsBeingSavedAreNotRead) {
+  TempFolder work;
+  DataFiles files = WithSettings(SampleFiles());
+  WriteFiles(work / "set", files);
+  DriveMap drives;
+  drives.currentDirectory = work / "set";
+  PosixFileSystem fs(drives);
+  std::unique_ptr<File> saving;  // SETTINGS at another terminal, in the middle of its save
+  ASSERT_TRUE(fs.Open("SETTINGS.DAT", OpenMode::kReadWriteExisting, &saving).ok());
+  ASSERT_TRUE(saving->Lock(LockKind::kExclusive, 0, kParameterRecordLength).ok());
+  std::string said;
+  EXPECT_EQ(RunCheck({"--data", work / "set"}, &said), 1);
+  EXPECT_NE(said.find("SETTINGS.DAT stayed in use at another terminal"), std::string::npos) << said;
+  saving.reset();
+  EXPECT_EQ(RunCheck({"--data", work / "set"}), 0);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 
 constexpr const char* kFile = "C:\\DATA.DAT";
 
-// One call of the operation on kFile; Ok when it went through.
-Status Call(ScriptedHost& host, FileOp op) {
+// One call of the operation on kFile (a read through a pass over the file when throughPass);
+// Ok when it went through.
+Status Call(ScriptedHost& host, FileOp op, bool throughPass) {
   FileSystem& fs = host.files();
   std::unique_ptr<File> file;
   if (op == FileOp::kOpen) return fs.Open(kFile, OpenMode::kReadWrite, &file);
@@ -30,26 +31,33 @@ Status Call(ScriptedHost& host, FileOp op) {
   uint64_t size = 0;
   const uint8_t* piece = nullptr;
   switch (op) {
-    case FileOp::kRead: return file->ReadAt(0, &byte, 1, &got);
+    case FileOp::kRead: return throughPass ? file->ReadFrom(0)->Next(1, &piece, &got) : file->ReadAt(0, &byte, 1, &got);
     case FileOp::kWrite: return file->WriteAt(0, "x", 1);
     case FileOp::kSync: return file->Sync();
     case FileOp::kLock: return file->Lock(LockKind::kShared, 0, 1);
     case FileOp::kSize: return file->Size(&size);
-    default: return file->ReadFrom(0)->Next(1, &piece, &got);
+    default: return Status::IoError("not a call of an open file");
   }
 }
 
 TEST(FaultShimTest, EachOperationFailsAtItsCallsAndPassesOtherwise) {
-  const FileOp ops[] = {FileOp::kOpen, FileOp::kRead,   FileOp::kWrite,  FileOp::kSync,   FileOp::kDelete,
-                        FileOp::kLock, FileOp::kSize, FileOp::kExists, FileOp::kResolve};
-  for (FileOp op : ops) {
+  const struct {
+    FileOp op;
+    bool throughPass;
+  } calls[] = {{FileOp::kOpen, false},   {FileOp::kRead, false},  {FileOp::kRead, true},   {FileOp::kWrite, false},
+               {FileOp::kSync, false},   {FileOp::kDelete, false}, {FileOp::kLock, false},  {FileOp::kSize, false},
+               {FileOp::kExists, false}, {FileOp::kResolve, false}};
+  for (const auto& c : calls) {
+    const FileOp op = c.op;
+    const bool throughPass = c.throughPass;
     for (int times : {1, -1}) {
-      SCOPED_TRACE("op " + std::to_string(int(op)) + " times " + std::to_string(times));
+      SCOPED_TRACE("op " + std::to_string(int(op)) + (throughPass ? " through a pass" : "") + " times " +
+                   std::to_string(times));
       ScriptedHost host;
       host.AddFault(FileFault{op, "data.dat", 1, times, Status::Code::kIoError});
       auto call = [&] {
         if (!host.FileExists(kFile)) host.WriteFile(kFile, "abc");  // a Delete let through took it
-        return Call(host, op);
+        return Call(host, op, throughPass);
       };
       EXPECT_TRUE(call().ok()) << "the first call is let through";
       const Status failed = call();

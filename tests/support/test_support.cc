@@ -24,14 +24,18 @@ void InstallParameters(ScriptedHost& host, const ParameterRecord& parameters) {
   host.WriteFile("SETTINGS.DAT", std::string(b.begin(), b.end()));
 }
 
-std::string Row(ScriptedHost& host, int row) { return TrimRight(host.screen().RowText(row)); }
+std::string Row(const Screen& screen, int row) { return TrimRight(screen.RowText(row)); }
+std::string Row(ScriptedHost& host, int row) { return Row(host.screen(), row); }
 
-bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg) {
+bool ColorsAre(const Screen& screen, int row, int column, int length, int fg, int bg) {
   for (int c = column; c < column + length; ++c) {
-    const Cell& cell = host.screen().At(row, c);
+    const Cell& cell = screen.At(row, c);
     if (cell.fg != fg || cell.bg != bg) return false;
   }
   return true;
+}
+bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg) {
+  return ColorsAre(host.screen(), row, column, length, fg, bg);
 }
 
 std::string Escaped(const std::string& bytes) {

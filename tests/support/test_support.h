@@ -18,10 +18,12 @@ inline constexpr int kTitleFg = 11, kTitleBg = 1, kNormalFg = 14, kNormalBg = 1,
 // Writes SETTINGS.DAT (record 1) into the host's current directory.
 void InstallParameters(ScriptedHost& host, const ParameterRecord& parameters);
 
-// Row text with trailing blanks removed.
+// Row text with trailing blanks removed, of the host's screen or of one kept by a run.
+std::string Row(const Screen& screen, int row);
 std::string Row(ScriptedHost& host, int row);
 
 // True when every cell of (row, column .. column+length-1) has these colours.
+bool ColorsAre(const Screen& screen, int row, int column, int length, int fg, int bg);
 bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg);
 
 // Bytes of a string as a printable escape form, for failure messages.

@@ -1,0 +1,125 @@
+#include "tests/support/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <stdexcept>
+
+#include "host/forwarding_host.h"
+#include "inventory/stocker.h"
+#include "labels/rxcopy.h"
+#include "setup/settings.h"
+#include "tools/standins/standins.h"
+#include "usagelog/displog.h"
+
+namespace vrd::testing {
+
+namespace {
+
+// Far beyond any run of the tests' small files, even under the sanitizers on a busy machine.
+constexpr auto kHangBound = std::chrono::seconds(120);
+
+// The scripted host with every screen a key is asked on kept.
+class AskedScreens final : public ForwardingHost {
+ public:
+  AskedScreens(ScriptedHost& host, std::vector<Screen>& asked) : ForwardingHost(host), asked_(asked) {}
+  Key ReadKey() override {
+    asked_.push_back(target().screen());
+    return ForwardingHost::ReadKey();
+  }
+
+ private:
+  std::vector<Screen>& asked_;
+};
+
+Outcome RunOne(Program program, Host& host) {
+  switch (program) {
+    case Program::kSettings: return RunSettings(host);
+    case Program::kStocker: return RunStocker(host);
+    case Program::kRxCopy: return RunRxCopy(host);
+    case Program::kDispLog: return RunDispLog(host);
+    case Program::kLauncher: return RunLauncherStandIn(host);
+    case Program::kDataInit: return RunDataInitStandIn(host);
+    case Program::kTagDesk: return RunTagDeskStandIn(host);
+  }
+  throw std::logic_error("no such program");
+}
+
+// Types the script, each {Snap:NAME} becoming an action that keeps the screen of that moment.
+void TypeWithSnaps(ScriptedHost& host, const std::string& script,
+                   const std::shared_ptr<std::map<std::string, Screen>>& snaps) {
+  static const std::string kMark = "{Snap:";
+  size_t at = 0;
+  for (;;) {
+    const size_t mark = script.find(kMark, at);
+    host.Type(script.substr(at, mark == std::string::npos ? std::string::npos : mark - at));
+    if (mark == std::string::npos) return;
+    const size_t close = script.find('}', mark);
+    if (close == std::string::npos) throw std::invalid_argument("key script: unclosed {Snap: in " + script);
+    const std::string name = script.substr(mark + kMark.size(), close - mark - kMark.size());
+    host.Then([&host, snaps, name] { snaps->insert_or_assign(name, host.screen()); });
+    at = close + 1;
+  }
+}
+
+}  // namespace
+
+const char* NameOf(Program program) {
+  switch (program) {
+    case Program::kSettings: return "SETTINGS";
+    case Program::kStocker: return "STOCKER";
+    case Program::kRxCopy: return "RXCOPY";
+    case Program::kDispLog: return "DISPLOG";
+    case Program::kLauncher: return "LAUNCHER";
+    case Program::kDataInit: return "DATAINIT";
+    case Program::kTagDesk: return "TAGDESK";
+  }
+  return "?";
+}
+
+ProgramRun::ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog)
+    : snaps_(std::make_shared<std::map<std::string, Screen>>()) {
+  TypeWithSnaps(host, keys, snaps_);
+  auto run = [&] {
+    AskedScreens recording(host, asked_);
+    try {
+      outcome_ = RunOne(program, recording);
+    } catch (const ScriptExhausted&) {
+    }
+    last_ = host.screen();
+  };
+  if (watchdog == Watchdog::kOff) {
+    run();
+    return;
+  }
+  auto running = std::async(std::launch::async, run);
+  if (running.wait_for(kHangBound) == std::future_status::timeout) {
+    std::fprintf(stderr, "%s neither ended nor asked for a key: hung. The screen:\n%s\n", NameOf(program),
+                 host.screen().Dump().c_str());
+    std::_Exit(3);
+  }
+  running.get();  // any other exception reaches the test as a failure
+}
+
+bool ProgramRun::HandedOverTo(const std::string& dosPath) const {
+  return outcome_ && outcome_->kind == Outcome::Kind::kHandOver && outcome_->programPath == dosPath;
+}
+
+const Screen& ProgramRun::Snap(const std::string& name) const {
+  const auto it = snaps_->find(name);
+  if (it != snaps_->end()) return it->second;
+  ADD_FAILURE() << "the program never asked for a key at {Snap:" << name << "}; the last screen:\n" << last_.Dump();
+  static const Screen kBlank;
+  return kBlank;
+}
+
+std::string ProgramRun::Seen() const {
+  std::string seen;
+  for (const Screen& s : asked_) seen += s.Dump() + "\n";
+  return seen + last_.Dump();
+}
+
+}  // namespace vrd::testing

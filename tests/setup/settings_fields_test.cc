@@ -41,8 +41,7 @@ TEST_F(FieldTest, RefusedDirectoryKeepsTheUserOnTheFieldWhateverTheKey) {
 
   // Esc, Up and Down after a refused entry still leave the user on the field.
   ScriptedHost h;
-  h.Type("{Enter}Q{Esc}Q{Down}Q{Up}");
-  EXPECT_THROW(RunSettings(h), ScriptExhausted);
+  EXPECT_TRUE(ProgramRun(Program::kSettings, h, "{Enter}Q{Esc}Q{Down}Q{Up}").ranOut());
   EXPECT_EQ(Row(h, 19), "PROGRAM DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG");
   EXPECT_EQ(h.screen().row(), 5);
 }
@@ -119,20 +118,19 @@ TEST_F(FieldTest, ColoursKeptOrTakenAndSaved) {
 }
 
 TEST_F(FieldTest, RefusedBackgroundThenEscLeavesWithTheOldValue) {
-  RunUntilKeysRunOut("{Enter}{Enter}{Enter}9{Esc}");
-  EXPECT_EQ(Row(host, 19), "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8");
-  EXPECT_EQ(Row(host, 20), "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR");
-  EXPECT_TRUE(CursorAt(8, 34));
-  EXPECT_EQ(Text(8, 34, 2), " 8");
-
   // Esc again: the old value passes, and the user leaves; the new file stays empty.
-  ScriptedHost h;
-  h.Type("{Enter}{Enter}{Enter}9{Esc}{Esc}x");
-  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
-  EXPECT_EQ(Row(h, 19), "No Changes Made - Press any Key");
-  EXPECT_EQ(Row(h, 20), "");
-  EXPECT_TRUE(h.FileExists("SETTINGS.DAT"));
-  EXPECT_EQ(h.ReadFile("SETTINGS.DAT"), "");
+  const ProgramRun run(Program::kSettings, host, "{Enter}{Enter}{Enter}9{Esc}{Snap:refused}{Esc}x");
+  const Screen& refused = run.Snap("refused");
+  EXPECT_EQ(Row(refused, 19), "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8");
+  EXPECT_EQ(Row(refused, 20), "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR");
+  EXPECT_TRUE(CursorAt(refused, 8, 34));
+  EXPECT_EQ(refused.Text(8, 34, 2), " 8");
+
+  EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Row(host, 19), "No Changes Made - Press any Key");
+  EXPECT_EQ(Row(host, 20), "");
+  EXPECT_TRUE(host.FileExists("SETTINGS.DAT"));
+  EXPECT_EQ(host.ReadFile("SETTINGS.DAT"), "");
 }
 
 TEST_F(FieldTest, GreyForegroundRefusesTheBlackBackgroundItHad) {
@@ -193,15 +191,13 @@ TEST_P(NumberTest, ShownThroughTheMaskAndStoredAsShown) {
   const int column = c.field == 12 ? 74 : 69;
   constexpr std::array kRows{7, 9, 13};
   const int row = kRows[size_t(c.field - 11)];
-  RunUntilKeysRunOut(Enters(c.field - 1) + c.typed + "{Enter}");
-  EXPECT_EQ(Text(row, column, int(strlen(c.shown))), c.shown);
-  EXPECT_TRUE(ColorsAre(host, row, column, int(strlen(c.shown)), 15, 4));
+  const ProgramRun run(Program::kSettings, host, Enters(c.field - 1) + c.typed + "{Enter}{Snap:shown}{Down}Y{Enter}");
+  const Screen& shown = run.Snap("shown");
+  EXPECT_EQ(shown.Text(row, column, int(strlen(c.shown))), c.shown);
+  EXPECT_TRUE(ColorsAre(shown, row, column, int(strlen(c.shown)), 15, 4));
 
-  ScriptedHost h;
-  h.WriteFile("SETTINGS.DAT", ExistingRecord());
-  h.Type(Enters(c.field - 1) + c.typed + "{Enter}{Down}Y{Enter}");
-  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
-  const std::string saved = h.ReadFile("SETTINGS.DAT");
+  EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
+  const std::string saved = Settings();
   const uint32_t got = c.width == 4 ? Get32(saved, c.offset) : uint32_t(uint16_t(Get16(saved, c.offset)));
   EXPECT_EQ(got, c.stored) << std::hex << got;
 }

@@ -8,7 +8,7 @@
 
 #include "common/hand_over.h"
 #include "host/scripted_host.h"
-#include "setup/settings.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 namespace vrd::testing {
@@ -85,16 +85,22 @@ class SettingsDialogue : public ::testing::Test {
 
   // A whole run: the keys, then the hand-over (or end) it gives.
   Outcome Run(const std::string& keys) {
-    host.Type(keys);
-    return RunSettings(host);
+    const ProgramRun run(Program::kSettings, host, keys);
+    if (run.ranOut()) ADD_FAILURE() << "the keys ran out; the screen:\n" << run.last().Dump();
+    return run.outcome().value_or(Outcome{});
   }
-  // A run stopped where the keys run out: screen and files as the user sees them then.
-  void RunUntilKeysRunOut(const std::string& keys) {
-    host.Type(keys);
-    EXPECT_THROW(RunSettings(host), ScriptExhausted);
+  // A run stopped where the keys run out: screen and files as the user sees them then; the
+  // screens of any {Snap:NAME} on the way in the run.
+  ProgramRun RunUntilKeysRunOut(const std::string& keys) {
+    ProgramRun run(Program::kSettings, host, keys);
+    EXPECT_TRUE(run.ranOut());
+    return run;
   }
   std::string Text(int row, int column, int length) { return host.screen().Text(row, column, length); }
-  bool CursorAt(int row, int column) { return host.screen().row() == row && host.screen().column() == column; }
+  static bool CursorAt(const Screen& screen, int row, int column) {
+    return screen.row() == row && screen.column() == column;
+  }
+  bool CursorAt(int row, int column) { return CursorAt(host.screen(), row, column); }
 
   ScriptedHost host;
 };
@@ -103,5 +109,6 @@ class SettingsDialogue : public ::testing::Test {
 inline std::string Ending(const Outcome& o) {
   return o.kind == Outcome::Kind::kHandOver ? o.programPath : "end " + std::to_string(o.exitStatus);
 }
+inline std::string Ending(const ProgramRun& run) { return run.outcome() ? Ending(*run.outcome()) : "keys ran out"; }
 
 }  // namespace vrd::testing

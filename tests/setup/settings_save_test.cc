@@ -58,8 +58,7 @@ TEST_F(SaveTest, NumbersTooWideForTheirMasksSurviveAWalkPastThem) {
 
   ScriptedHost other;
   other.WriteFile("SETTINGS.DAT", record);
-  other.Type(Enters(12) + "1234.5" + Enters(2) + "Y{Enter}");
-  RunSettings(other);
+  ProgramRun(Program::kSettings, other, Enters(12) + "1234.5" + Enters(2) + "Y{Enter}");
   EXPECT_EQ(Get32(other.ReadFile("SETTINGS.DAT"), 70), 0u);
 }
 
@@ -83,8 +82,7 @@ TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
     std::string record = ExistingRecord();
     PutChars(record, 60, 10, c.stored);
     h.WriteFile("SETTINGS.DAT", record);
-    h.Type(kSaveAsItStands);
-    RunSettings(h);
+    ProgramRun(Program::kSettings, h, kSaveAsItStands);
     EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(60, 10), c.saved) << "stored [" << c.stored << "]";
   }
 }
@@ -138,15 +136,11 @@ TEST_F(SaveTest, EscLeavesWithoutSavingToTheLauncherAsLoaded) {
   const std::string record = ExistingRecord();
   Install(record);
   // The program directory and a colour are changed, then Esc.
-  RunUntilKeysRunOut("{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}");
-  EXPECT_EQ(Row(host, 19), "No Changes Made - Press any Key");
-  EXPECT_TRUE(CursorAt(19, 33));
-
-  ScriptedHost h;
-  h.WriteFile("SETTINGS.DAT", record);
-  h.Type("{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}x");
-  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
-  EXPECT_EQ(h.ReadFile("SETTINGS.DAT"), record);
+  const ProgramRun run(Program::kSettings, host, "{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}{Snap:left}x");
+  EXPECT_EQ(Row(run.Snap("left"), 19), "No Changes Made - Press any Key");
+  EXPECT_TRUE(CursorAt(run.Snap("left"), 19, 33));
+  EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Settings(), record);
 }
 
 // A save the file system refuses is reported on row 20, nothing is handed over, the file keeps
@@ -178,8 +172,7 @@ TEST_P(SaveFailureTest, ReportedAskedAgainAndTheFileKeepsItsRecord) {
   ScriptedHost h;
   h.WriteFile("SETTINGS.DAT", record);
   h.AddFault({c.op, "SETTINGS.DAT", 0, 1, c.code});
-  h.Type("D:{Enter}" + Enters(14) + "YY{Enter}");
-  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, h, "D:{Enter}" + Enters(14) + "YY{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(0, 20), "D:\\                 ");
 }
 
@@ -228,8 +221,7 @@ TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
   h.OnPause([&](int n) {
     if (n == 2) h.ReleaseLocksElsewhere();
   });
-  h.Type("Y{Enter}");
-  EXPECT_EQ(Ending(RunSettings(h)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, h, "Y{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(h.pauses(), 2);
   const std::string saved = h.ReadFile("SETTINGS.DAT");
   EXPECT_EQ(saved.size(), 128u);

@@ -96,8 +96,7 @@ TEST_F(ScreenTest, VersionMarkThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   ScriptedHost again;
   again.WriteFile("SETTINGS.DAT", record);
   again.AddFault({FileOp::kWrite, "SETTINGS.DAT", 0, 1, Status::Code::kNotPermitted});
-  again.Type("{Enter}" + Enters(15) + "Y{Enter}");
-  EXPECT_EQ(Ending(RunSettings(again)), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, again, "{Enter}" + Enters(15) + "Y{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(again.ReadFile("SETTINGS.DAT")[127], 1);
 }
 

@@ -5,9 +5,13 @@
 // and a place per bucket, whatever the file's size.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "common/prescription_lookup.h"
+#include "common/prescription_records.h"
+#include "datacheck/record_stream.h"
 #include "host/files.h"
 
 namespace vrd::check {
@@ -29,8 +33,98 @@ class RxChainSink {
   virtual void Ended(int bucket, int64_t from, int64_t to, Fault fault) = 0;
 };
 
+namespace rx_walk {
+inline int BucketOf(const uint8_t* bytes) { return RxBucket(GetField(bytes, prescription_field::RxNumber)); }
+inline int64_t NextOf(const uint8_t* bytes) { return GetField(bytes, prescription_field::NextInChain); }
+
+template <typename Sink>
+class RxChainWalker final {
+ public:
+  RxChainWalker(RecordFile& f, int64_t records, Sink& sink)
+      : f_(f), records_(records), sink_(sink), reached_(Bits()), wanted_(Bits()), wantedTwice_(Bits()),
+        want_(kRxBucketCount + 1, 0), last_(kRxBucketCount + 1, 0) {}
+
+  Status Run(const std::vector<int32_t>& heads) {
+    for (int b = 1; b <= int(heads.size()) && b <= kRxBucketCount; ++b) Follow(b, heads[size_t(b - 1)], 1);
+    std::vector<int> arriving;
+    Status s = StreamRecords(f_, 2, records_, [&](int64_t n, const uint8_t* bytes) {
+      sink_.Record(n, bytes);
+      if (!wanted_[size_t(n)]) return;
+      const int owner = BucketOf(bytes);
+      // A sound chain is waited for by its own bucket alone; only where chains meet must every
+      // bucket be asked whether it waits here.
+      arriving.clear();
+      if (want_[size_t(owner)] == n) arriving.push_back(owner);
+      if (wantedTwice_[size_t(n)] || arriving.empty())
+        for (int b = 1; b <= kRxBucketCount; ++b)
+          if (b != owner && want_[size_t(b)] == n) arriving.push_back(b);
+      for (int b : arriving) {
+        want_[size_t(b)] = 0;
+        if (Arrive(b, n, bytes, owner)) Follow(b, NextOf(bytes), n);
+      }
+    });
+    return s.ok() ? readFailure_ : s;
+  }
+
+ private:
+  std::vector<bool> Bits() const { return std::vector<bool>(size_t(std::max<int64_t>(records_, 0)) + 1, false); }
+
+  // Bucket b's walk goes on to record q, the pass standing at record `at`: a record ahead is
+  // waited for, one behind is read at once.
+  void Follow(int b, int64_t q, int64_t at) {
+    Bytes record;
+    while (q != 0) {
+      if (q < 2 || q > records_) {
+        sink_.Ended(b, last_[size_t(b)], q, RxChainSink::Fault::kOutOfRange);
+        return;
+      }
+      if (q > at) {
+        want_[size_t(b)] = q;
+        if (wanted_[size_t(q)]) wantedTwice_[size_t(q)] = true;
+        wanted_[size_t(q)] = true;
+        return;
+      }
+      if (Status s = f_.Read(q, &record); !s.ok()) {
+        readFailure_ = s;
+        return;
+      }
+      if (!Arrive(b, q, record.data(), BucketOf(record.data()))) return;
+      q = NextOf(record.data());
+    }
+  }
+
+  // True when the walk goes on from record n.
+  bool Arrive(int b, int64_t n, const uint8_t* bytes, int owner) {
+    if (reached_[size_t(n)]) {
+      sink_.Ended(b, last_[size_t(b)], n, owner == b ? RxChainSink::Fault::kLoop : RxChainSink::Fault::kJoin);
+      return false;
+    }
+    reached_[size_t(n)] = true;
+    sink_.Reached(b, last_[size_t(b)], n, bytes, owner);
+    last_[size_t(b)] = n;
+    return true;
+  }
+
+  RecordFile& f_;
+  const int64_t records_;
+  Sink& sink_;
+  std::vector<bool> reached_;
+  std::vector<bool> wanted_;       // some walk waits for the record
+  std::vector<bool> wantedTwice_;  // more than one walk has waited for it
+  std::vector<int64_t> want_;      // the record each walk waits for (0: none)
+  std::vector<int64_t> last_;      // the record each walk reached last (0: none yet)
+  Status readFailure_;
+};
+
+}  // namespace rx_walk
+
 // heads[b - 1] is bucket b's FirstInChain. Links must name records 2 to `records`. When two
-// walks reach one record at once, the bucket its R/X number gives takes it.
-Status WalkRxChains(RecordFile& presFile, int64_t records, const std::vector<int32_t>& heads, RxChainSink& sink);
+// walks reach one record at once, the bucket its R/X number gives takes it. Sink is a final
+// class derived from RxChainSink: its calls are compiled into the pass (a template, for the
+// million records of a big file).
+template <typename Sink>
+Status WalkRxChains(RecordFile& presFile, int64_t records, const std::vector<int32_t>& heads, Sink& sink) {
+  return rx_walk::RxChainWalker<Sink>(presFile, records, sink).Run(heads);
+}
 
 }  // namespace vrd::check

@@ -36,8 +36,7 @@ std::vector<std::string> LabelLines() {
 std::string UsageLogStream(int prescriptions) {
   LogFixture f;
   for (int i = 1; i <= prescriptions; ++i) f.Add(f.Rx(i, kAmoxicillin250, 100101));
-  const Outcome outcome = f.Run(LogFixture::PickDrug("AM", 1) + "{Enter}{Enter}{Enter} ");
-  if (!f.BackAtLauncher(outcome)) throw std::runtime_error("DISPLOG did not print the log");
+  if (!f.Run(LogFixture::PickDrug("AM", 1) + "{Enter}{Enter}{Enter} ").BackAtLauncher()) throw std::runtime_error("DISPLOG did not print the log");
   return f.host.printed();
 }
 

@@ -7,7 +7,6 @@
 #include "common/text.h"
 #include "tests/support/test_support.h"
 #include "tools/dataset/drug_file_builder.h"
-#include "usagelog/displog.h"
 
 namespace vrd::testing {
 
@@ -67,16 +66,12 @@ void LogFixture::WriteFiles() {
   if (!s.ok()) throw std::runtime_error(s.message());
 }
 
-Outcome LogFixture::Run(const std::string& keys, bool mayRunOut) {
+ProgramRun LogFixture::Run(const std::string& keys, bool mayRunOut) {
   WriteFiles();
-  host.Type(keys);
-  try {
-    return RunDispLog(host);
-  } catch (const ScriptExhausted& e) {
-    ranOut = true;
-    if (!mayRunOut) ADD_FAILURE() << e.what();
-  }
-  return Outcome{};
+  ProgramRun run(Program::kDispLog, host, keys);
+  ranOut = run.ranOut();
+  if (ranOut && !mayRunOut) ADD_FAILURE() << "the key script ran out; the screen was:\n" << run.last().Dump();
+  return run;
 }
 
 bool LogFixture::BackAtLauncher(const Outcome& outcome) const {

@@ -9,6 +9,7 @@
 #include "common/hand_over.h"
 #include "common/prescription_records.h"
 #include "host/scripted_host.h"
+#include "tests/support/program_run.h"
 #include "tools/dataset/prescription_files_builder.h"
 
 namespace vrd::testing {
@@ -40,11 +41,13 @@ class LogFixture {
   bool written = false;
   std::string DataFile(const std::string& name) { return "C:\\VRD\\DAT\\" + name; }
 
-  // Writes the files, types the keys and runs DISPLOG to its end. A script that runs out is
-  // a failure unless allowed: then the run stops there, the screen as it was.
-  Outcome Run(const std::string& keys, bool mayRunOut = false);
+  // Writes the files and runs DISPLOG with the keys on the whole-program harness, to its end.
+  // A script that runs out is a failure unless allowed: then the run stops there, the screen
+  // as it was.
+  ProgramRun Run(const std::string& keys, bool mayRunOut = false);
   bool ranOut = false;
   bool BackAtLauncher(const Outcome& outcome) const;
+  bool BackAtLauncher(const ProgramRun& run) const { return run.BackAtLauncher(); }
 
   // Keys that pick a drug by its first letters and its place in the list, and confirm it.
   static std::string PickDrug(const std::string& letters, int place);

@@ -106,17 +106,16 @@ TEST_F(DispLogSetUp, TextWithoutTwoDashesIsRefused) {
 }
 
 TEST_F(DispLogSetUp, EndBeforeBeginningIsRefusedAndTheBeginningAskedAgain) {
-  f.Run(kTwoDrugs + "06-01-2005-31-20", true);  // eight characters end a field
-  EXPECT_EQ(Row(f.host, 19), "ENDING DATE IS BEFORE BEGINNING DATE - PRESS ANY KEY");
-  EXPECT_TRUE(ColorsAre(f.host, 19, 1, 53, kErrorFg, kErrorBg));
+  const auto run = f.Run(kTwoDrugs + "06-01-2005-31-20{Snap:refused} ", true);  // eight characters end a field
+  const Screen& refused = run.Snap("refused");
+  EXPECT_EQ(Row(refused, 19), "ENDING DATE IS BEFORE BEGINNING DATE - PRESS ANY KEY");
+  EXPECT_TRUE(ColorsAre(refused, 19, 1, 53, kErrorFg, kErrorBg));
 
-  LogFixture g;
-  g.Run(kTwoDrugs + "06-01-2005-31-20 ", true);
-  EXPECT_EQ(Row(g.host, 19), "");
-  EXPECT_EQ(g.host.screen().row(), 17);
-  EXPECT_EQ(g.host.screen().column(), 30);
-  EXPECT_EQ(g.host.screen().Text(17, 30, 8), "06-01-20");
-  EXPECT_EQ(g.host.screen().Text(17, 55, 8), "05-31-20");
+  EXPECT_EQ(Row(f.host, 19), "");
+  EXPECT_EQ(f.host.screen().row(), 17);
+  EXPECT_EQ(f.host.screen().column(), 30);
+  EXPECT_EQ(f.host.screen().Text(17, 30, 8), "06-01-20");
+  EXPECT_EQ(f.host.screen().Text(17, 55, 8), "05-31-20");
 }
 
 TEST_F(DispLogSetUp, EscKeepsTheDatesInForce) {
@@ -161,16 +160,13 @@ TEST_F(DispLogSetUp, RefusedAndRepeatedDrugsAreNotAdded) {
   // "N" at "Correct Drug ?" for amoxicillin 500MG; amoxicillin 250MG twice; then Up.
   const std::string keys = "AM{Enter}2{Enter}N" + LogFixture::PickDrug("AM", 1) + "Y" +
                            LogFixture::PickDrug("AM", 1);
-  f.Run(keys, true);
-  EXPECT_EQ(Row(f.host, 20), "This Drug has already been included - Press Any Key");
-  EXPECT_TRUE(ColorsAre(f.host, 20, 1, 52, kErrorFg, kErrorBg));
+  const auto run = f.Run(keys + "{Snap:repeated} {Up}{Enter}{Enter} ");
+  const Screen& repeated = run.Snap("repeated");
+  EXPECT_EQ(Row(repeated, 20), "This Drug has already been included - Press Any Key");
+  EXPECT_TRUE(ColorsAre(repeated, 20, 1, 52, kErrorFg, kErrorBg));
 
-  LogFixture g;
-  g.Add(g.Rx(1, kAmoxicillin250, 100101));
-  g.Add(g.Rx(2, kAmoxicillin500, 100101));
-  g.Run(keys + " {Up}{Enter}{Enter} ");
   std::vector<std::string> summary;
-  for (const std::string& line : PrintedLines(g.host.printed()))
+  for (const std::string& line : PrintedLines(f.host.printed()))
     if (line.size() == 34) summary.push_back(line);
   EXPECT_EQ(summary, (std::vector<std::string>{"   FOR THESE DRUGS      # RX FOUND", " 1 AMOXICILLIN 250MG             1"}));
 }
@@ -181,21 +177,17 @@ TEST_F(DispLogSetUp, TenDrugsAtMost) {
   std::string keys;
   for (const auto& [letters, place] : picks) keys += LogFixture::PickDrug(letters, place) + "Y";
   keys.pop_back();  // after the tenth drug the dates come at once
-  f.Run(keys, true);
-  EXPECT_EQ(Row(f.host, 17), "ENTER BEGINNING DATE OF LOG  01-01-89");
-  EXPECT_EQ(Row(f.host, 22), "");  // no "Include another DRUG in this log ?"
+  f.Add(f.Rx(1, kWarfarin, 100101));
+  const auto run = f.Run(keys + "{Snap:dates}{Up}" + LogFixture::PickDrug("PR", 2) + "{Snap:eleventh} {Up}{Enter}{Enter} ");
+  EXPECT_EQ(Row(run.Snap("dates"), 17), "ENTER BEGINNING DATE OF LOG  01-01-89");
+  EXPECT_EQ(Row(run.Snap("dates"), 22), "");  // no "Include another DRUG in this log ?"
 
   // Back from the dates, an eleventh drug is refused; the log goes ahead with the ten.
-  LogFixture g;
-  g.Run(keys + "{Up}" + LogFixture::PickDrug("PR", 2), true);
-  EXPECT_EQ(Row(g.host, 20), "The log already holds ten drugs, the most it can take - Press any Key");
+  EXPECT_EQ(Row(run.Snap("eleventh"), 20), "The log already holds ten drugs, the most it can take - Press any Key");
 
-  LogFixture h;
-  h.Add(h.Rx(1, kWarfarin, 100101));
-  const auto outcome = h.Run(keys + "{Up}" + LogFixture::PickDrug("PR", 2) + " {Up}{Enter}{Enter} ");
-  EXPECT_TRUE(h.BackAtLauncher(outcome));
-  EXPECT_EQ(Row(h.host, 14), "PREDNISONE 10MG                     0");
-  EXPECT_EQ(h.host.printed(), "");
+  EXPECT_TRUE(f.BackAtLauncher(run));
+  EXPECT_EQ(Row(f.host, 14), "PREDNISONE 10MG                     0");
+  EXPECT_EQ(f.host.printed(), "");
 }
 
 }  // namespace

@@ -40,19 +40,17 @@ class DispLogFaults : public ::testing::Test {
 
 TEST_F(DispLogFaults, NoMatchSaysSoAndPrintsNothing) {
   f.Add(f.Rx(1, kWarfarin, 100101));
-  RunToMessage(kOneDrug);
-  EXPECT_EQ(Row(f.host, 23), "No RX using the Selected Drug(s) was found - Press any Key");
-  EXPECT_EQ(f.host.screen().column(), 60);
-  EXPECT_EQ(Row(f.host, 5), "AMOXICILLIN 250MG                   0");
+  const auto run = f.Run(kOneDrug + "{Snap:told} ");
+  const Screen& told = run.Snap("told");
+  EXPECT_EQ(Row(told, 23), "No RX using the Selected Drug(s) was found - Press any Key");
+  EXPECT_EQ(told.column(), 60);
+  EXPECT_EQ(Row(told, 5), "AMOXICILLIN 250MG                   0");
 
-  LogFixture g;
-  g.Add(g.Rx(1, kWarfarin, 100101));
-  const auto outcome = g.Run(kOneDrug + " ");
-  EXPECT_TRUE(g.BackAtLauncher(outcome));
-  EXPECT_EQ(g.host.printed(), "");
-  EXPECT_EQ(g.host.printerOpens(), 0);
-  EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
-  EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
+  EXPECT_TRUE(f.BackAtLauncher(run));
+  EXPECT_EQ(f.host.printed(), "");
+  EXPECT_EQ(f.host.printerOpens(), 0);
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.UNS"));
+  EXPECT_FALSE(f.host.FileExists("PRESCIDX.SRT"));
 }
 
 TEST_F(DispLogFaults, LeftoversOfAnEarlierRunDoNotReachTheLog) {
@@ -230,30 +228,29 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
 
   // N, Enter on the N offered, and Esc all leave the log unprinted: a printer that always
   // fails is never tried for ever.
+  // After N and the key, the run is back at the launcher with the work file kept.
   for (const char* answer : {"N", "{Enter}", "{Esc}"}) {
     LogFixture g;
     g.Add(g.Rx(1, kAmoxicillin250, 100101));
     g.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));
-    g.Run(kOneDrug + " " + answer, true);
-    EXPECT_EQ(Row(g.host, 23), "The log was NOT printed in full - Press any Key") << answer;
-    EXPECT_EQ(g.host.screen().column(), 49);
+    const bool toTheEnd = std::string(answer) == "N";
+    const auto run = g.Run(kOneDrug + " " + answer + "{Snap:told}" + (toTheEnd ? " " : ""), !toTheEnd);
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(Row(told, 23), "The log was NOT printed in full - Press any Key") << answer;
+    EXPECT_EQ(told.column(), 49);
     EXPECT_EQ(g.host.printerOpens(), 1) << answer;
+    if (toTheEnd) {
+      EXPECT_TRUE(g.BackAtLauncher(run));
+      EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
+      EXPECT_TRUE(g.host.FileExists(g.DataFile("DRUSELOG.WRK")));
+    }
   }
-
-  LogFixture h;
-  h.Add(h.Rx(1, kAmoxicillin250, 100101));
-  h.host.AddFault(PrinterFault(FileOp::kPrinterSend, 11, -1));
-  EXPECT_TRUE(h.BackAtLauncher(h.Run(kOneDrug + " N ")));
-  EXPECT_FALSE(h.host.FileExists("PRESCIDX.SRT"));
-  EXPECT_TRUE(h.host.FileExists(h.DataFile("DRUSELOG.WRK")));
 }
 
 TEST_F(DispLogFaults, PrintingAgainAfterAPrinterFaultGivesTheWholeLog) {
   AddThree();
-  f.WriteFiles();
-  f.host.Type(kOneDrug + " " + "Y" + " ");  // paper; "print again ?" Y; paper again
   f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 21, 1));  // line 1 of the second prescription, once
-  const Outcome outcome = RunDispLog(f.host);
+  const auto outcome = f.Run(kOneDrug + " " + "Y" + " ");  // paper; "print again ?" Y; paper again
   EXPECT_TRUE(f.BackAtLauncher(outcome));
   // A part of page 1, then the whole log from its title line.
   const std::vector<std::string> lines = PrintedLines(f.host.printed());

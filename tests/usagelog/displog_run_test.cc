@@ -19,7 +19,7 @@ class DispLogRun : public ::testing::Test {
   Outcome outcome;
 
   void Run(const std::string& keys) {
-    outcome = f.Run(keys);
+    outcome = f.Run(keys).outcome().value_or(Outcome{});
     EXPECT_EQ(f.host.keysLeft(), 0u);
   }
   bool BackAtLauncher() { return f.BackAtLauncher(outcome); }

@@ -28,13 +28,10 @@ TEST_F(DispLogTerminals, ASecondRunIsToldAndLeavesTheFirstRunsWorkFilesAlone) {
   f.host.WriteFile("PRESCIDX.SRT", sorted);
   f.host.WriteFile(kWorkFile, work);
   ASSERT_TRUE(f.host.HoldLockElsewhere(kWorkFile, LockKind::kExclusive, kUsageLogByte, 1).ok());
-  f.host.Type(kOneDrugDefaultRange);
+  const ProgramRun run = f.Run(kOneDrugDefaultRange + "{Snap:told}x");
   std::vector<std::string> told;
-  f.host.Then([&] {
-    for (int row = 21; row <= 23; ++row) told.push_back(Row(f.host, row));
-  });
-  const Outcome out = f.Run("x");
-  EXPECT_TRUE(f.BackAtLauncher(out));
+  for (int row = 21; row <= 23; ++row) told.push_back(Row(run.Snap("told"), row));
+  EXPECT_TRUE(f.BackAtLauncher(run));
   EXPECT_EQ(f.host.keysLeft(), 0u);
   EXPECT_EQ(told, (std::vector<std::string>{
                       "A usage log is being made at another terminal; its work files are left alone.",
@@ -59,7 +56,7 @@ TEST_F(DispLogTerminals, TheRunThatPrintsHoldsTheLogUntilItHasPrinted) {
     std::vector<std::unique_ptr<File>> held;
     replacing = TakeDataSetForReplacing(f.host.files(), {f.DataFile("DRUGS.DAT")}, &held);
   });
-  const Outcome out = f.Run(" ");
+  const ProgramRun out = f.Run(" ");
   EXPECT_EQ(replacing.code(), Status::Code::kLocked);
   afterwards = f.host.HoldLockElsewhere(kWorkFile, LockKind::kExclusive, kUsageLogByte, 1);
   EXPECT_TRUE(f.BackAtLauncher(out));

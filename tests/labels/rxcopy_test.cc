@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
+#include "tests/support/program_run.h"
 #include "tests/support/rx_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -28,27 +29,22 @@ class RxCopyTest : public ::testing::Test {
     parameters.CondensedLabels = 'Y';
     parameters.AlphaRefill = 'N';
   }
-  Outcome Run(const std::string& keys) {
+  testing::ProgramRun Run(const std::string& keys) {
     testing::InstallParameters(host, parameters);
     testing::InstallFiles(host, files.Build());
     host.WriteFile(std::string(testing::kDataDir) + "DRUGS.DAT",
                    testing::DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
-    host.Type(keys);
-    return RunRxCopy(host);
+    return testing::ProgramRun(testing::Program::kRxCopy, host, keys);
   }
   // The screen at the moment the script runs out.
   std::string ScreenWhenKeysRunOut(const std::string& keys) {
-    try {
-      Run(keys);
-    } catch (const ScriptExhausted& e) {
-      return e.what();
-    }
+    const testing::ProgramRun run = Run(keys);
+    if (run.ranOut()) return run.last().Dump();
     ADD_FAILURE() << "the program did not ask for another key";
     return "";
   }
-  void ExpectBackToLauncher(const Outcome& o) {
-    EXPECT_EQ(o.kind, Outcome::Kind::kHandOver);
-    EXPECT_EQ(o.programPath, kLauncher);
+  void ExpectBackToLauncher(const testing::ProgramRun& run) {
+    EXPECT_TRUE(run.HandedOverTo(kLauncher)) << run.last().Dump();
   }
 
   ScriptedHost host;
@@ -135,8 +131,7 @@ TEST_F(RxCopyTest, CopiesAndCondensedPrintLineEnds) {
   ScriptedHost none;
   testing::InstallParameters(none, parameters);
   testing::InstallFiles(none, files.Build());
-  none.Type("12345{Enter}Y");
-  ExpectBackToLauncher(RunRxCopy(none));
+  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, none, "12345{Enter}Y"));
   EXPECT_EQ(none.printed(), std::string("\0\x1b\x0f\r\n\x12\r\n", 8));
 }
 
@@ -393,8 +388,7 @@ TEST_F(RxCopyTest, MissingLabelLayoutIsReportedInsteadOfPrinting) {
   dataset::DataFiles built = files.Build();
   built.erase("LABEL.DAT");
   testing::InstallFiles(host, built);
-  host.Type("12345{Enter}x");
-  ExpectBackToLauncher(RunRxCopy(host));
+  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, host, "12345{Enter}x"));
   EXPECT_EQ(host.printerOpens(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "inventory/cost_rule.h"
 #include "inventory/stocker.h"
 #include "tests/support/drug_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {
@@ -55,24 +56,13 @@ class StockerTerminals : public ::testing::Test {
 TEST_F(StockerTerminals, ADrugChangedElsewhereIsRefusedAndToldAndTheUserMayLeave) {
   const std::string before = host.ReadFile(testing::kDrugsPath);
   ASSERT_TRUE(host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive, kAmoxilBytes, kDrugRecordLength).ok());
-  host.Type(kPickAmoxil);
-  std::string told;
-  bool inErrorColours = false;
-  int cursor = 0;
-  host.Then([&] {
-    told = Row(host, 23);
-    inErrorColours = testing::ColorsAre(host, 23, 1, int(told.size()), testing::kErrorFg, testing::kErrorBg);
-    cursor = host.screen().column();
-  });
-  host.Type("x");
-  std::string askedAgain;
-  host.Then([&] { askedAgain = Row(host, 23); });
-  host.Type("{Esc}{Esc}");
-  EXPECT_EQ(RunStocker(host).programPath, "C:\\VRD\\LAUNCHER");
+  const testing::ProgramRun run(testing::Program::kStocker, host, std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
+  EXPECT_TRUE(run.BackAtLauncher());
+  const std::string told = Row(run.Snap("told"), 23);
   EXPECT_EQ(told, "AMOXIL 250 is being changed at another terminal - Press any Key");
-  EXPECT_TRUE(inErrorColours);
-  EXPECT_EQ(cursor, int(told.size()) + 2);
-  EXPECT_EQ(askedAgain, "Select Drug wanted (Press Enter to reshow Drugs) ?");
+  EXPECT_TRUE(testing::ColorsAre(run.Snap("told"), 23, 1, int(told.size()), testing::kErrorFg, testing::kErrorBg));
+  EXPECT_EQ(run.Snap("told").column(), int(told.size()) + 2);
+  EXPECT_EQ(Row(run.Snap("again"), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
   EXPECT_EQ(host.ReadFile(testing::kDrugsPath), before);
 }
 
@@ -88,12 +78,9 @@ TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWr
     SaveCountElsewhere(1000, float(counted.unitCost));
     host.ReleaseLocksElsewhere();
   });
-  host.Type("x1{Enter}");
-  std::string shownQuantity;
-  host.Then([&] { shownQuantity = host.screen().Text(13, 24, 7); });
-  host.Type("2500{Enter}500{Enter}{Enter}{Esc}");
-  EXPECT_EQ(RunStocker(host).programPath, "C:\\VRD\\LAUNCHER");
-  EXPECT_EQ(shownQuantity, "   1000");
+  const testing::ProgramRun run(testing::Program::kStocker, host, "x1{Enter}{Snap:drug}2500{Enter}500{Enter}{Enter}{Esc}");
+  EXPECT_TRUE(run.BackAtLauncher());
+  EXPECT_EQ(run.Snap("drug").Text(13, 24, 7), "   1000");
   const DrugRecord d = Amoxil();
   EXPECT_EQ(d.QuantityOnHand, 1500);
   EXPECT_EQ(d.UnitCost, float(NewUnitCost(1000 * double(float(counted.unitCost)) + 500, 1500).unitCost));
@@ -130,8 +117,7 @@ TEST_F(StockerTerminals, ADrugHeldHereIsRefusedElsewhereUntilItIsWrittenOrLeft) 
     h.Then([&] { tryElsewhere(&whileHeld); });
     h.Type(c.keys);
     h.Then([&] { tryElsewhere(&afterwards); });
-    h.Type("{Esc}");
-    EXPECT_EQ(RunStocker(h).programPath, "C:\\VRD\\LAUNCHER");
+    EXPECT_TRUE(testing::ProgramRun(testing::Program::kStocker, h, "{Esc}").BackAtLauncher());
     EXPECT_EQ(whileHeld.code(), Status::Code::kLocked);
     EXPECT_TRUE(afterwards.ok()) << afterwards.message();
     auto drugs = testing::OpenDrugs(h);
@@ -148,20 +134,16 @@ TEST_F(StockerTerminals, OnlyThePickedDrugIsHeld) {
     other = host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive,
                                    RecordLockOffset(kAmoxil + 1, kDrugRecordLength), kDrugRecordLength);
   });
-  host.Type("{Esc}{Esc}");
-  RunStocker(host);
+  testing::ProgramRun(testing::Program::kStocker, host, "{Esc}{Esc}");
   EXPECT_TRUE(other.ok());
 }
 
 TEST_F(StockerTerminals, WithoutRecordLocksItSaysSoOnceAndCountsAsBefore) {
   host.AddFault({FileOp::kLock, "", 0, -1, Status::Code::kNoLocks});
   host.Type("k");  // the notice at start-up
-  host.Type(kPickAmoxil);
-  std::string atPick;
-  host.Then([&] { atPick = Row(host, 21) + Row(host, 22); });
-  host.Type("1" "50{Enter}" "{Enter}{Esc}");
-  EXPECT_EQ(RunStocker(host).programPath, "C:\\VRD\\LAUNCHER");
-  EXPECT_EQ(atPick, "");
+  const testing::ProgramRun run(testing::Program::kStocker, host, std::string(kPickAmoxil) + "{Snap:pick}1" "50{Enter}" "{Enter}{Esc}");
+  EXPECT_TRUE(run.BackAtLauncher());
+  EXPECT_EQ(Row(run.Snap("pick"), 21) + Row(run.Snap("pick"), 22), "");
   EXPECT_EQ(Amoxil().QuantityOnHand, 50);
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/bytes.h"
 #include "common/drug_record.h"
-#include "inventory/stocker.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 namespace vrd::testing {
@@ -63,12 +63,7 @@ std::optional<Outcome> StockerRun::Keys(const std::string& more) {
   host_ = std::make_unique<ScriptedHost>();
   InstallDrugFile(*host_, file_);
   for (const FileFault& f : faults_) host_->AddFault(f);
-  host_->Type(keys_);
-  try {
-    return RunStocker(*host_);
-  } catch (const ScriptExhausted&) {
-    return std::nullopt;
-  }
+  return ProgramRun(Program::kStocker, *host_, keys_).outcome();
 }
 
 }  // namespace vrd::testing

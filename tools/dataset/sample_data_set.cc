@@ -164,21 +164,26 @@ std::string Padded(const std::string& s, size_t n) { return PadRight(s, n); }
 
 int32_t DateNumber(int year, int month, int day) { return (year % 100) * 10000 + month * 100 + day; }
 
-PrescriptionRecord OddCase(const DrugSpec& drug, size_t d, int rxNumber) {
-  PrescriptionRecord rx;
-  rx.RxNumber = rxNumber;
+// What a prescription takes from its drug (drug d of the sample), and the price of `units`.
+void TakeDrug(PrescriptionRecord& rx, const DrugSpec& drug, size_t d, int units) {
   rx.DrugName = Padded(drug.name, 25);
   rx.DrugNumber = int16_t(DrugRecordNumber(d));
   rx.Strength = Padded(drug.strength, 8);
   rx.UnitOfMeasure = Padded(drug.unit, 3);
   rx.UnitCost = drug.cost;
-  rx.UnitsDispensed = 30;
+  rx.UnitsDispensed = int16_t(units);
   rx.MarkUpType = drug.markUpType;
   rx.MarkUp = drug.markUp;
-  rx.IssuedPrice = float(int((30 * drug.cost * 1.4f + 2.5f) * 100)) / 100.0f;
+  rx.IssuedPrice = float(int((units * drug.cost * 1.4f + 2.5f) * 100)) / 100.0f;
+  rx.Mfg = Padded(drug.mfg, 3);
+}
+
+PrescriptionRecord OddCase(const DrugSpec& drug, size_t d, int rxNumber) {
+  PrescriptionRecord rx;
+  rx.RxNumber = rxNumber;
+  TakeDrug(rx, drug, d, 30);
   rx.PharmacistInitials = "JQP";
   rx.Sig = Padded(kSigs[0], 105);
-  rx.Mfg = Padded(drug.mfg, 3);
   rx.IssueDate = DateNumber(2026, 11, 30);
   rx.ExpirationDate = DateNumber(2027, 11, 30);
   return rx;
@@ -242,22 +247,13 @@ DataFiles SampleDataSet(const SampleSize& size) {
     rx.RxNumber = rxNumber++;
     rx.PatientNumber = int16_t(1 + dice.Below(size.patients));
     rx.AuthorizedRefills = int16_t(dice.Below(4));
-    rx.DrugName = Padded(drug.name, 25);
-    rx.DrugNumber = int16_t(DrugRecordNumber(d));
-    rx.Strength = Padded(drug.strength, 8);
-    rx.UnitOfMeasure = Padded(drug.unit, 3);
-    rx.UnitCost = drug.cost;
-    rx.UnitsDispensed = int16_t(10 + dice.Below(90));
-    rx.MarkUpType = drug.markUpType;
-    rx.MarkUp = drug.markUp;
-    rx.IssuedPrice = float(int((rx.UnitsDispensed * drug.cost * 1.4f + 2.5f) * 100)) / 100.0f;
+    TakeDrug(rx, drug, d, 10 + dice.Below(90));
     const DoctorRecord doc = PrescriptionFilesBuilder::Doctor(kFirstNames[doctor % 23], kLastNames[(doctor * 7) % 31], "", "", "", "");
     rx.DoctorName = Padded(Trim(doc.FirstName) + " " + Trim(doc.LastName), 35);
     rx.DoctorNumber = int16_t(doctor);
     rx.PharmacistInitials = std::string("JQPRLMABC").substr(size_t(dice.Below(3)) * 3, 3);
     rx.Sig = Padded(kSigs[dice.Below(12)], 105);
     if (dice.Below(20) == 0) rx.SigExtension = b.AddSigExtensionChain({"SHK,REF,", "UT,"});
-    rx.Mfg = Padded(drug.mfg, 3);
     int year = 1998 + dice.Below(29);
     int month = 1 + dice.Below(12);
     const int day = 1 + dice.Below(28);

@@ -90,7 +90,9 @@ TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWr
   for (size_t i = 0; i < after.size(); ++i) {
     const size_t at = i - size_t(kAmoxilBytes);
     const bool inventory = i >= kAmoxilBytes && ((at >= 46 && at < 50) || (at >= 53 && at < 57));
-    if (!inventory) EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    if (!inventory) {
+      EXPECT_EQ(after[i], before[i]) << "byte " << i;
+    }
   }
 }
 

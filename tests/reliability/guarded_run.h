@@ -1,7 +1,7 @@
-// A whole program run on the scripted host under a watchdog. A program that asks for a key
-// after the script has run out is waiting, not hung: the run stops there with the screen as it
-// was. A program that neither ends nor asks for a key within a generous bound is hung, and the
-// test binary stops with a message, since a thread that never returns cannot be joined.
+// A whole program run on the scripted host under the harness's watchdog. A program that asks
+// for a key after the script has run out is waiting, not hung: the run stops there with the
+// screen as it was. A program that neither ends nor asks for a key within a generous bound is
+// hung, and the test binary stops with a message.
 #pragma once
 
 #include <optional>
@@ -9,10 +9,17 @@
 
 #include "common/hand_over.h"
 #include "host/scripted_host.h"
+#include "tests/support/program_run.h"
 
 namespace vrd::testing {
 
-enum class Suite { kSettings, kStocker, kRxCopy, kDispLog };
+// The four programs of the suite, as the harness names them.
+enum class Suite {
+  kSettings = int(Program::kSettings),
+  kStocker = int(Program::kStocker),
+  kRxCopy = int(Program::kRxCopy),
+  kDispLog = int(Program::kDispLog)
+};
 const char* NameOf(Suite program);
 
 struct GuardedRun {

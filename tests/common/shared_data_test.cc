@@ -12,6 +12,7 @@
 #include "host/forwarding_files.h"
 #include "inventory/stocker.h"
 #include "labels/rxcopy.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 #include "tools/standins/standins.h"
 
@@ -32,7 +33,7 @@ class SharedDataTest : public ::testing::Test {
   // The next key STOCKER reads leaves it from the name prompt.
   Outcome StockerLeavingAtOnce() {
     host.Type("{Esc}");
-    return RunStocker(host);
+    return testing::RunToEnd(testing::Program::kStocker, host);
   }
   ScriptedHost host;
 };
@@ -55,7 +56,7 @@ TEST_F(SharedDataTest, SettingsBeingSavedIsWaitedForWithAWordAndThenRead) {
 TEST_F(SharedDataTest, SettingsHeldPastTheBoundEndsTheProgramSayingWhy) {
   ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
   host.Type("x");
-  const Outcome out = RunStocker(host);
+  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
   EXPECT_EQ(host.pauses(), kLockTries - 1);
   EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
   EXPECT_EQ(out.exitStatus, 1);
@@ -92,7 +93,7 @@ TEST_F(SharedDataTest, RxCopyHoldsTheDataSetOnItsIndexFileUntilItEnds) {
     whileRunning = TakeDataSetForReplacing(host.files(), {"C:\\VRD\\DAT\\RXINDEX.DAT"}, &held);
   });
   host.Type("{Esc}");
-  EXPECT_EQ(RunRxCopy(host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::Program::kRxCopy, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(whileRunning.code(), Status::Code::kLocked);
 }
 
@@ -143,7 +144,7 @@ TEST_F(SharedDataTest, FilesBeingReplacedAreWaitedForThenTheNewOnesAreTaken) {
 TEST_F(SharedDataTest, FilesStillBeingReplacedAreSaidAndTheLauncherFollows) {
   ASSERT_TRUE(host.HoldLockElsewhere(kDrugs, LockKind::kExclusive, kDataSetInUseByte, 1).ok());
   host.Type("x");
-  const Outcome out = RunStocker(host);
+  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
   EXPECT_EQ(out.programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 5), "The data files are being replaced at another terminal (DATAINIT is running).");
   EXPECT_EQ(Row(host, 6), "Nothing was changed here. Start this program again when it has finished.");
@@ -157,7 +158,7 @@ TEST_F(SharedDataTest, DataInitRefusesWhileAProgramHasTheDataSetOpen) {
   // STOCKER running at another terminal.
   ASSERT_TRUE(host.HoldLockElsewhere(kDrugs, LockKind::kShared, kDataSetInUseByte, 1).ok());
   host.Type("x");
-  EXPECT_EQ(RunDataInitStandIn(host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::Program::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 8), "The data files are in use: a program of the suite has them open at another");
   EXPECT_EQ(Row(host, 14), "");  // the message waited for its key and was blanked
   EXPECT_EQ(host.ReadFile(kDrugs), precious);
@@ -166,7 +167,7 @@ TEST_F(SharedDataTest, DataInitRefusesWhileAProgramHasTheDataSetOpen) {
   // The other terminal has left: the usual question, and yes replaces the files.
   host.ReleaseLocksElsewhere();
   host.Type("Yk");
-  RunDataInitStandIn(host);
+  testing::RunToEnd(testing::Program::kDataInit, host);
   EXPECT_EQ(host.ReadFile(kDrugs), kEmptyDrugFile);
 }
 

@@ -6,6 +6,7 @@
 
 #include "inventory/stocker.h"
 #include "labels/rxcopy.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {
@@ -25,7 +26,7 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, MissingDrugFileOffersDataInitAndYesHandsOver) {
   host.Type("y");
-  const Outcome out = RunStocker(host);
+  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
   EXPECT_EQ(Row(host, 1), "                         DRUG INVENTORY MAINTENANCE");
   EXPECT_TRUE(ColorsAre(host, 1, 25, 28, testing::kTitleFg, testing::kTitleBg));
   EXPECT_EQ(Row(host, 5), "You have not run the DATAINIT program, or you have changed the data");
@@ -49,7 +50,7 @@ TEST_F(StartUpTest, NoEndsBackToTheSystemWithoutAHandOver) {
     std::filesystem::create_directories(h.driveC() + "/VRD/DAT");
     h.Type(answer);
     h.Type("x");  // the key for "Press any Key"
-    const Outcome out = RunStocker(h);
+    const Outcome out = testing::RunToEnd(testing::Program::kStocker, h);
     EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem) << answer;
     EXPECT_EQ(Row(h, 12), "                        I can't continue - Press any Key");
     EXPECT_EQ(h.screen().row(), 12);
@@ -63,26 +64,26 @@ TEST_F(StartUpTest, NoEndsBackToTheSystemWithoutAHandOver) {
 TEST_F(StartUpTest, AMissingDataDirectoryIsTheMissingFileItIs) {
   std::filesystem::remove_all(host.driveC() + "/VRD/DAT");
   host.Type("N ");
-  const Outcome out = RunStocker(host);
+  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
   EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
   EXPECT_EQ(out.exitStatus, 1);
 }
 
 TEST_F(StartUpTest, TheStartUpClearTakesTheNormalBackground) {
   host.Type("N ");
-  RunStocker(host);
+  testing::RunToEnd(testing::Program::kStocker, host);
   // Before "I can't continue" the whole screen was cleared in the normal colours; check
   // through a run that stops at the question instead.
   ScriptedHost h;
   testing::InstallParameters(h, testing::TestParameters());
-  EXPECT_THROW(RunStocker(h), ScriptExhausted);
+  EXPECT_TRUE(testing::ProgramRun(testing::Program::kStocker, h, "").ranOut());
   EXPECT_TRUE(ColorsAre(h, 25, 1, 80, testing::kNormalFg, testing::kNormalBg));
   EXPECT_TRUE(ColorsAre(h, 2, 1, 80, testing::kNormalFg, testing::kNormalBg));
 }
 
 TEST_F(StartUpTest, RxCopyWithoutAnRxIndexSaysSoAndEnds) {
   host.Type("x");
-  const Outcome out = RunRxCopy(host);
+  const Outcome out = testing::RunToEnd(testing::Program::kRxCopy, host);
   EXPECT_EQ(Row(host, 1), "                               REPRINT RX LABEL");
   EXPECT_EQ(Row(host, 6), "directory.  In either case, I can't find a valid RXINDEX.DAT file");
   EXPECT_EQ(Row(host, 8), "Please run the DATAINIT program! - Press any Key");
@@ -96,7 +97,7 @@ TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
     ScriptedHost h;
     if (!contents.empty()) h.WriteFile("SETTINGS.DAT", contents);
     h.Type("x");
-    const Outcome out = RunStocker(h);
+    const Outcome out = testing::RunToEnd(testing::Program::kStocker, h);
     EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
     EXPECT_EQ(out.exitStatus, 1);
     EXPECT_NE(h.screen().Dump().find("Run SETTINGS"), std::string::npos) << h.screen().Dump();

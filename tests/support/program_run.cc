@@ -116,6 +116,13 @@ const Screen& ProgramRun::Snap(const std::string& name) const {
   return kBlank;
 }
 
+Outcome RunToEnd(Program program, ScriptedHost& host, const std::string& keys) {
+  const ProgramRun run(program, host, keys);
+  if (run.outcome()) return *run.outcome();
+  ADD_FAILURE() << NameOf(program) << ": the keys ran out; the screen:\n" << run.last().Dump();
+  return Outcome{Outcome::Kind::kEndToSystem, "", -1};
+}
+
 std::string ProgramRun::Seen() const {
   std::string seen;
   for (const Screen& s : asked_) seen += s.Dump() + "\n";

@@ -56,4 +56,8 @@ class ProgramRun final {
   Screen last_;
 };
 
+// A run that must end: its outcome, or a failure of the test (and an end to the system with
+// status -1) when the keys ran out. Keys typed on the host beforehand come first.
+Outcome RunToEnd(Program program, ScriptedHost& host, const std::string& keys = "");
+
 }  // namespace vrd::testing

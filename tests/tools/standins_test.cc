@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
 namespace vrd {
@@ -19,14 +20,14 @@ TEST(LauncherStandInTest, StartsEachProgramByNameAndLeavesOnEsc) {
     ScriptedHost host;
     InstallParameters(host, TestParameters());
     host.Type(c.key);
-    const Outcome out = RunLauncherStandIn(host);
+    const Outcome out = testing::RunToEnd(testing::Program::kLauncher, host);
     EXPECT_EQ(out.kind, Outcome::Kind::kHandOver);
     EXPECT_EQ(out.programPath, c.program);
     EXPECT_NE(host.screen().Dump().find("stand-in"), std::string::npos);
   }
   ScriptedHost host;
   host.Type("{Esc}");
-  EXPECT_EQ(RunLauncherStandIn(host).kind, Outcome::Kind::kEndToSystem);
+  EXPECT_EQ(testing::RunToEnd(testing::Program::kLauncher, host).kind, Outcome::Kind::kEndToSystem);
   EXPECT_NE(host.screen().Dump().find("SETTINGS.DAT is missing"), std::string::npos);
 }
 
@@ -34,7 +35,7 @@ TEST(DataInitStandInTest, CreatesAnEmptySetAndNeverOverwritesWithoutYes) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
   host.Type("{Enter}k");
-  EXPECT_EQ(RunDataInitStandIn(host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::Program::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT").size(), 82u * 27);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\RXINDEX.DAT"), std::string(400, '\0'));
   const std::string presfile = host.ReadFile("C:\\VRD\\DAT\\PRESFILE.DAT");
@@ -46,11 +47,11 @@ TEST(DataInitStandInTest, CreatesAnEmptySetAndNeverOverwritesWithoutYes) {
   // Existing data: the answer starts at N, and N keeps every byte.
   host.WriteFile("C:\\VRD\\DAT\\DRUGS.DAT", "precious");
   host.Type("{Enter}k");
-  RunDataInitStandIn(host);
+  testing::RunToEnd(testing::Program::kDataInit, host);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT"), "precious");
   EXPECT_NE(host.screen().Dump().find("ERASES ALL THEIR DATA"), std::string::npos);
   host.Type("yk");
-  RunDataInitStandIn(host);
+  testing::RunToEnd(testing::Program::kDataInit, host);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT").size(), 82u * 27);
 }
 
@@ -58,7 +59,7 @@ TEST(TagDeskStandInTest, SaysLayoutsAreNotKeptHereAndGoesBack) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
   host.Type("k");
-  EXPECT_EQ(RunTagDeskStandIn(host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::Program::kTagDesk, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_NE(host.screen().Dump().find("not maintained here"), std::string::npos);
 }
 

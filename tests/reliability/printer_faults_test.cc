@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <vector>
 
-#include "host/forwarding_host.h"
 #include "host/printer_target.h"
-#include "labels/rxcopy.h"
 #include "tests/reliability/guarded_run.h"
 #include "tests/reliability/pharmacy_files.h"
 #include "tests/support/test_support.h"
@@ -99,24 +96,10 @@ TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
   }
 }
 
-// The scripted host with the real printer target in place of the captured printer.
-class SpoolerHost final : public ForwardingHost {
- public:
-  SpoolerHost(ScriptedHost& host, std::string printerTarget, int timeoutSeconds = kDefaultPrinterTimeoutSeconds)
-      : ForwardingHost(host), printerTarget_(std::move(printerTarget)), timeoutSeconds_(timeoutSeconds) {}
-  Key ReadKey() override {
-    seen += target().screen().Dump();
-    return ForwardingHost::ReadKey();
-  }
-  std::unique_ptr<PrinterPort> OpenPrinter() override {
-    return std::make_unique<PrinterTarget>(printerTarget_, timeoutSeconds_);
-  }
-  std::string seen;
-
- private:
-  const std::string printerTarget_;
-  const int timeoutSeconds_;
-};
+// The real printer target in place of the scripted host's captured printer.
+testing::PrinterSource Spooler(std::string printerTarget, int timeoutSeconds = kDefaultPrinterTimeoutSeconds) {
+  return [printerTarget, timeoutSeconds] { return std::make_unique<PrinterTarget>(printerTarget, timeoutSeconds); };
+}
 
 // A command's exit status is all the suite learns of it: one that fails is a failed label;
 // one that stops reading early fails the write if it is gone before the label is through, and
@@ -131,22 +114,14 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
     SCOPED_TRACE(command);
     ScriptedHost host;
     testing::Install(host, testing::PharmacyFiles());
-    host.Type(testing::MainRoadKeys(Suite::kRxCopy) + "N{Enter}");
-    SpoolerHost spooler(host, command);
-    auto run = std::async(std::launch::async, [&] {
-      try {
-        RunRxCopy(spooler);
-      } catch (const ScriptExhausted&) {
-      }
-    });
-    ASSERT_EQ(run.wait_for(std::chrono::seconds(120)), std::future_status::ready) << "hung";
-    run.get();
+    const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy) + "N{Enter}",
+                                  testing::Watchdog::kOn, Spooler(command));
     // A command that is gone before the probe byte is written is a printer fault at the
     // probe instead: refused too, never printed.
-    const std::string shown = spooler.seen + host.screen().Dump();
+    const std::string shown = run.Seen();
     const bool failed = shown.find(kFailed) != std::string::npos || shown.find("Line Printer Fault") != std::string::npos;
     if (c.mustFail) {
-      EXPECT_TRUE(failed) << spooler.seen;
+      EXPECT_TRUE(failed) << shown;
     }
   }
 }
@@ -157,10 +132,10 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
 TEST(PrinterFaults, AHangingPrintCommandFailsOnTheTimeLimitWithTheWholeReason) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
-  host.Type(testing::MainRoadKeys(Suite::kRxCopy));
-  SpoolerHost spooler(host, "|sleep 30", 1);
   const auto start = std::chrono::steady_clock::now();
-  RunRxCopy(spooler);
+  const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy),
+                                testing::Watchdog::kOff, Spooler("|sleep 30", 1));
+  EXPECT_FALSE(run.ranOut());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(testing::Row(host, 23), "Label printing failed: the printer LPT1: (print command `sleep 30`) has taken");
   EXPECT_EQ(testing::Row(host, 24), "nothing for 1 second");
@@ -174,9 +149,10 @@ TEST(PrinterFaults, AHangingPrintCommandFailsOnTheTimeLimitWithTheWholeReason) {
 TEST(PrinterFaults, ALongReasonFromThePrintCommandIsShownWhole) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
-  host.Type(testing::MainRoadKeys(Suite::kRxCopy));
-  SpoolerHost spooler(host, "|cat >/dev/null; echo lp: The printer or class does not exist. >&2; exit 1");
-  RunRxCopy(spooler);
+  const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy),
+                                testing::Watchdog::kOff,
+                                Spooler("|cat >/dev/null; echo lp: The printer or class does not exist. >&2; exit 1"));
+  EXPECT_FALSE(run.ranOut());
   const std::string shown = testing::Row(host, 23) + " " + testing::Row(host, 24) + " " + testing::Row(host, 25);
   EXPECT_EQ(shown,
             "Label printing failed: the print command `cat >/dev/null; echo lp: The printer or class does not exist. "

@@ -22,17 +22,23 @@ namespace {
 // Far beyond any run of the tests' small files, even under the sanitizers on a busy machine.
 constexpr auto kHangBound = std::chrono::seconds(120);
 
-// The scripted host with every screen a key is asked on kept.
+// The scripted host with every screen a key is asked on kept, and its printer from the source
+// when one is given.
 class AskedScreens final : public ForwardingHost {
  public:
-  AskedScreens(ScriptedHost& host, std::vector<Screen>& asked) : ForwardingHost(host), asked_(asked) {}
+  AskedScreens(ScriptedHost& host, std::vector<Screen>& asked, const PrinterSource& printer)
+      : ForwardingHost(host), asked_(asked), printer_(printer) {}
   Key ReadKey() override {
     asked_.push_back(target().screen());
     return ForwardingHost::ReadKey();
   }
+  std::unique_ptr<PrinterPort> OpenPrinter() override {
+    return printer_ ? printer_() : ForwardingHost::OpenPrinter();
+  }
 
  private:
   std::vector<Screen>& asked_;
+  const PrinterSource& printer_;
 };
 
 Outcome RunOne(Program program, Host& host) {
@@ -80,11 +86,12 @@ const char* NameOf(Program program) {
   return "?";
 }
 
-ProgramRun::ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog)
+ProgramRun::ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog,
+                       PrinterSource printer)
     : snaps_(std::make_shared<std::map<std::string, Screen>>()) {
   TypeWithSnaps(host, keys, snaps_);
   auto run = [&] {
-    AskedScreens recording(host, asked_);
+    AskedScreens recording(host, asked_, printer);
     try {
       outcome_ = RunOne(program, recording);
     } catch (const ScriptExhausted&) {

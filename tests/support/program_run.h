@@ -6,6 +6,7 @@
 // every step of its dialogue, where a key has long since passed the screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,10 +27,15 @@ const char* NameOf(Program program);
 // joined. A program that asks for a key after the script has run out is waiting, not hung.
 enum class Watchdog { kOff, kOn };
 
+// Where a run's printer comes from when it is not the scripted host's captured one: a real
+// printer target, for the tests of print commands.
+using PrinterSource = std::function<std::unique_ptr<PrinterPort>()>;
+
 class ProgramRun final {
  public:
   // Types the keys and runs the program until it ends or asks for a key past the script.
-  ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog = Watchdog::kOff);
+  ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog = Watchdog::kOff,
+             PrinterSource printer = nullptr);
 
   // The outcome when the program ended; empty when the keys ran out while it waited for one.
   const std::optional<Outcome>& outcome() const { return outcome_; }

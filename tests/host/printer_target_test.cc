@@ -209,12 +209,14 @@ TEST_F(PrinterTargetTest, ASlowCommandThatTakesTheBytesInTheEndPrints) {
   EXPECT_EQ(log.over, 1);
 }
 
-// A command that ends well without reading what it was sent printed nothing.
+// A command that ends well without reading what it was sent printed nothing. It lives long
+// enough for the bytes to be put in its pipe (a command gone before the send is a refused send,
+// tested above), then ends without reading them.
 TEST_F(PrinterTargetTest, ACommandThatEndsWithoutTakingTheBytesIsARefusal) {
-  PrinterTarget t("|true");
+  PrinterTarget t("|sleep 0.3");
   ASSERT_TRUE(Send(t, kBytes).ok());
   const Status s = t.Finish();
-  EXPECT_EQ(s.message(), "the print command `true` ended without taking the last 12 bytes");
+  EXPECT_EQ(s.message(), "the print command `sleep 0.3` ended without taking the last 12 bytes");
 }
 
 TEST_F(PrinterTargetTest, TheTimeLimitComesFromTheEnvironment) {

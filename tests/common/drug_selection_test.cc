@@ -18,10 +18,11 @@ std::string Fixture() {
   return dataset::BuildDrugFile({Drug("ABACAVIR"), Drug("ABILIFY 5MG"), Drug("O'NEILS BALM"), Drug("A-HYDROCORT")});
 }
 
-void ExpectCursor(ScriptedHost& host, int row, int column) {
-  EXPECT_EQ(host.screen().row(), row);
-  EXPECT_EQ(host.screen().column(), column);
+void ExpectCursor(const Screen& screen, int row, int column) {
+  EXPECT_EQ(screen.row(), row);
+  EXPECT_EQ(screen.column(), column);
 }
+void ExpectCursor(ScriptedHost& host, int row, int column) { ExpectCursor(host.screen(), row, column); }
 
 TEST(SelectDrug, NameChecksShowTheirMessages) {
   struct Case {
@@ -41,18 +42,19 @@ TEST(SelectDrug, NameChecksShowTheirMessages) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     testing::StockerRun run(Fixture());
-    ASSERT_FALSE(run.Keys(std::string(c.typed) + "{Enter}"));
     if (!*c.message) {
+      ASSERT_FALSE(run.Keys(std::string(c.typed) + "{Enter}"));
       EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
       continue;
     }
-    EXPECT_EQ(Row(run.host(), 21), c.message);
-    EXPECT_TRUE(testing::ColorsAre(run.host(), 21, 1, int(std::string(c.message).size()), testing::kErrorFg,
-                                   testing::kErrorBg));
-    ExpectCursor(run.host(), 21, c.cursorColumn);
-    EXPECT_EQ(run.host().screen().foreground(), testing::kNormalFg);
     // A key blanks the message and the name prompt comes back, empty.
-    ASSERT_FALSE(run.Keys("x"));
+    ASSERT_FALSE(run.Keys(std::string(c.typed) + "{Enter}{Snap:told}x"));
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(Row(told, 21), c.message);
+    EXPECT_TRUE(testing::ColorsAre(told, 21, 1, int(std::string(c.message).size()), testing::kErrorFg,
+                                   testing::kErrorBg));
+    ExpectCursor(told, 21, c.cursorColumn);
+    EXPECT_EQ(told.foreground(), testing::kNormalFg);
     EXPECT_EQ(Row(run.host(), 21), "Press ESC to Exit");
     EXPECT_EQ(Row(run.host(), 4), "Enter Drug Name");
     ExpectCursor(run.host(), 4, 17);
@@ -73,9 +75,9 @@ TEST(SelectDrug, TypedNameIsUpperCasedAndTrimmed) {
 }
 
 // The list area, rows 6 to 20, as text: the entries at column 1 and at column 41.
-std::vector<std::string> ListArea(ScriptedHost& host) {
+std::vector<std::string> ListArea(const Screen& screen) {
   std::vector<std::string> rows;
-  for (int r = 6; r <= 20; ++r) rows.push_back(Row(host, r));
+  for (int r = 6; r <= 20; ++r) rows.push_back(Row(screen, r));
   return rows;
 }
 
@@ -99,31 +101,28 @@ std::vector<std::string> Page(int first) {
 TEST(SelectDrug, FiftyMatchesArePagedThirtyAtATime) {
   const std::string file = dataset::BuildDrugFile(testing::NumberedDrugs("BETA", 50));
   testing::StockerRun run(file);
+  // 0 is Enter on the empty field; -3 fills the field, so it is taken at once.
+  ASSERT_FALSE(run.Keys("BE{Enter}{Snap:page 1}{Enter}{Snap:page 2}0{Enter}{Snap:page 1 again}51{Snap:beyond}"
+                        "x-3{Snap:negative}40"));
 
-  ASSERT_FALSE(run.Keys("BE{Enter}"));
-  EXPECT_EQ(ListArea(run.host()), Page(1));
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
-  ExpectCursor(run.host(), 23, 51);
+  EXPECT_EQ(ListArea(run.Snap("page 1")), Page(1));
+  EXPECT_EQ(Row(run.Snap("page 1"), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
+  ExpectCursor(run.Snap("page 1"), 23, 51);
 
-  ASSERT_FALSE(run.Keys("{Enter}"));
-  EXPECT_EQ(ListArea(run.host()), Page(31));
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
-  ExpectCursor(run.host(), 23, 52);
+  EXPECT_EQ(ListArea(run.Snap("page 2")), Page(31));
+  EXPECT_EQ(Row(run.Snap("page 2"), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
+  ExpectCursor(run.Snap("page 2"), 23, 52);
 
-  ASSERT_FALSE(run.Keys("0{Enter}"));  // 0 is Enter on the empty field
-  EXPECT_EQ(ListArea(run.host()), Page(1));
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
+  EXPECT_EQ(ListArea(run.Snap("page 1 again")), Page(1));
+  EXPECT_EQ(Row(run.Snap("page 1 again"), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
 
   // Beyond the list: a message; negative: asked again without one.
-  ASSERT_FALSE(run.Keys("51"));
-  EXPECT_EQ(Row(run.host(), 23), "You must select one shown on the screen - Press any Key");
-  ExpectCursor(run.host(), 23, 57);
-  ASSERT_FALSE(run.Keys("x-3") /* the field is full: taken at once */);
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
-  EXPECT_EQ(ListArea(run.host()), Page(1));
+  EXPECT_EQ(Row(run.Snap("beyond"), 23), "You must select one shown on the screen - Press any Key");
+  ExpectCursor(run.Snap("beyond"), 23, 57);
+  EXPECT_EQ(Row(run.Snap("negative"), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
+  EXPECT_EQ(ListArea(run.Snap("negative")), Page(1));
 
   // Entry 40 is not on the page shown, and is taken.
-  ASSERT_FALSE(run.Keys("40"));
   EXPECT_EQ(Row(run.host(), 1), std::string(24, ' ') + " DRUG FILE MAINTENANCE");
   EXPECT_EQ(Row(run.host(), 6), "Drug Name:             BETA 040");
   EXPECT_EQ(Row(run.host(), 20), "Select Action Wanted  2");
@@ -131,10 +130,9 @@ TEST(SelectDrug, FiftyMatchesArePagedThirtyAtATime) {
 
 TEST(SelectDrug, ExactlyThirtyMatchesEndOnAnEmptyLastPage) {
   testing::StockerRun run(dataset::BuildDrugFile(testing::NumberedDrugs("BETA", 30)));
-  ASSERT_FALSE(run.Keys("BE{Enter}"));
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
-  ASSERT_FALSE(run.Keys("{Enter}"));
-  EXPECT_EQ(ListArea(run.host()), std::vector<std::string>(15, ""));
+  ASSERT_FALSE(run.Keys("BE{Enter}{Snap:list}{Enter}"));
+  EXPECT_EQ(Row(run.Snap("list"), 23), "Select Drug wanted (Press Enter for more Drugs) ?");
+  EXPECT_EQ(ListArea(run.host().screen()), std::vector<std::string>(15, ""));
   EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
 }
 
@@ -156,11 +154,10 @@ TEST(SelectDrug, UpOrEscAtAListPromptGoesBackToAnEmptyNamePrompt) {
 
 TEST(SelectDrug, EmptyListGoesStraightToTheLastPagePrompt) {
   testing::StockerRun run(Fixture());
-  ASSERT_FALSE(run.Keys("ABX{Enter}1{Enter}"));
-  EXPECT_EQ(Row(run.host(), 23), "You must select one shown on the screen - Press any Key");
-  ASSERT_FALSE(run.Keys("x"));
+  ASSERT_FALSE(run.Keys("ABX{Enter}1{Enter}{Snap:told}x"));
+  EXPECT_EQ(Row(run.Snap("told"), 23), "You must select one shown on the screen - Press any Key");
   EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
-  EXPECT_EQ(ListArea(run.host()), std::vector<std::string>(15, ""));
+  EXPECT_EQ(ListArea(run.host().screen()), std::vector<std::string>(15, ""));
 }
 
 TEST(SelectDrug, DamagedChainIsReportedAndTheSearchStaysUsable) {
@@ -168,14 +165,13 @@ TEST(SelectDrug, DamagedChainIsReportedAndTheSearchStaysUsable) {
   // ABILIFY 5MG (record 29) links back to ABACAVIR (28): a loop.
   testing::PutInt16At(file, 29, 0, 28);
   testing::StockerRun run(file);
-  ASSERT_FALSE(run.Keys("ABZ{Enter}"));
-  EXPECT_EQ(Row(run.host(), 21), "Drug file damaged: name chain comes back to record 28 - Press any Key");
-  EXPECT_TRUE(testing::ColorsAre(run.host(), 21, 1, 10, testing::kErrorFg, testing::kErrorBg));
-  ExpectCursor(run.host(), 21, int(Row(run.host(), 21).size()) + 2);
-  ASSERT_FALSE(run.Keys("x"));
-  EXPECT_EQ(Row(run.host(), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
   // Back to the name prompt, and another search works.
-  ASSERT_FALSE(run.Keys("{Esc}O'{Enter}"));
+  ASSERT_FALSE(run.Keys("ABZ{Enter}{Snap:damaged}x{Snap:list}{Esc}O'{Enter}"));
+  const Screen& damaged = run.Snap("damaged");
+  EXPECT_EQ(Row(damaged, 21), "Drug file damaged: name chain comes back to record 28 - Press any Key");
+  EXPECT_TRUE(testing::ColorsAre(damaged, 21, 1, 10, testing::kErrorFg, testing::kErrorBg));
+  ExpectCursor(damaged, 21, int(Row(damaged, 21).size()) + 2);
+  EXPECT_EQ(Row(run.Snap("list"), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");
   EXPECT_EQ(Row(run.host(), 6), " 1 O'NEILS BALM");
 }
 

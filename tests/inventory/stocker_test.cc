@@ -53,10 +53,11 @@ void ExpectOnlyInventoryChanged(const std::string& before, const std::string& af
   }
 }
 
-void ExpectCursor(ScriptedHost& host, int row, int column) {
-  EXPECT_EQ(host.screen().row(), row);
-  EXPECT_EQ(host.screen().column(), column);
+void ExpectCursor(const Screen& screen, int row, int column) {
+  EXPECT_EQ(screen.row(), row);
+  EXPECT_EQ(screen.column(), column);
 }
+void ExpectCursor(ScriptedHost& host, int row, int column) { ExpectCursor(host.screen(), row, column); }
 
 TEST(Stocker, SavesCountsAndReceipts) {
   struct Case {
@@ -199,10 +200,9 @@ TEST(Stocker, IgnoreTheChangesAnsweredNoAsksMoreChangesAgain) {
       run.Keys("AMP{Enter}1{Enter}"
                "1"
                "50{Enter}"
-               "{Esc}"));
-  EXPECT_EQ(Row(run.host(), 20), "Ignore these changes ? Y");
-  ExpectCursor(run.host(), 20, 24);
-  ASSERT_FALSE(run.Keys("N"));
+               "{Esc}{Snap:ignore}N"));
+  EXPECT_EQ(Row(run.Snap("ignore"), 20), "Ignore these changes ? Y");
+  ExpectCursor(run.Snap("ignore"), 20, 24);
   EXPECT_EQ(Row(run.host(), 20), "More Changes ? N");
   ExpectCursor(run.host(), 20, 16);
 }
@@ -278,11 +278,11 @@ TEST(Stocker, RefusedValuesShowTheirMessages) {
     SCOPED_TRACE(c.what);
     const std::string before = Fixture();
     testing::StockerRun run(before);
-    ASSERT_FALSE(run.Keys(c.keys));
-    EXPECT_EQ(Row(run.host(), c.row), c.message);
-    EXPECT_TRUE(testing::ColorsAre(run.host(), c.row, 1, int(c.message.size()), testing::kErrorFg, testing::kErrorBg));
-    ExpectCursor(run.host(), c.row, c.cursorColumn ? c.cursorColumn : int(c.message.size()) + 2);
-    ASSERT_FALSE(run.Keys("x"));
+    ASSERT_FALSE(run.Keys(std::string(c.keys) + "{Snap:told}x"));
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(Row(told, c.row), c.message);
+    EXPECT_TRUE(testing::ColorsAre(told, c.row, 1, int(c.message.size()), testing::kErrorFg, testing::kErrorBg));
+    ExpectCursor(told, c.row, c.cursorColumn ? c.cursorColumn : int(c.message.size()) + 2);
     EXPECT_EQ(Row(run.host(), c.row), "");
     ExpectCursor(run.host(), c.againRow, c.againColumn);
     // Back at the menu nothing of the receipt is left on the screen.
@@ -394,9 +394,8 @@ TEST(Stocker, UpAtTheCostGoesBackToTheQuantityAndEscAsksTheCostAgain) {
       run.Keys("AMP{Enter}1{Enter}"
                "2"
                "10{Enter}"
-               "{Esc}"));
-  ExpectCursor(run.host(), 22, 67);
-  ASSERT_FALSE(run.Keys("{Up}"));
+               "{Esc}{Snap:cost}{Up}"));
+  ExpectCursor(run.Snap("cost"), 22, 67);
   ExpectCursor(run.host(), 22, 25);
   EXPECT_EQ(Row(run.host(), 22), "Enter Quantity Received       0   Enter Cost of Quantity Received    0.000");
 }

@@ -63,7 +63,8 @@ std::optional<Outcome> StockerRun::Keys(const std::string& more) {
   host_ = std::make_unique<ScriptedHost>();
   InstallDrugFile(*host_, file_);
   for (const FileFault& f : faults_) host_->AddFault(f);
-  return ProgramRun(Program::kStocker, *host_, keys_).outcome();
+  run_.emplace(Program::kStocker, *host_, keys_);
+  return run_->outcome();
 }
 
 }  // namespace vrd::testing

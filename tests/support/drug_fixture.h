@@ -9,6 +9,7 @@
 
 #include "common/hand_over.h"
 #include "host/scripted_host.h"
+#include "tests/support/program_run.h"
 #include "tools/dataset/drug_file_builder.h"
 
 namespace vrd::testing {
@@ -32,7 +33,8 @@ void PutInt16At(std::string& file, int n, size_t offset, int16_t value);
 
 // STOCKER on a fresh scripted host with a drug file and file faults. Each Keys call runs the
 // program from the start with all the keys given so far, until it ends (the outcome) or the
-// keys run out (nullopt: the screen shows where it waits).
+// keys run out (nullopt: the screen shows where it waits). A dialogue looked at on the way
+// is one Keys call with {Snap:NAME} where each screen is wanted, not a call per screen.
 class StockerRun final {
  public:
   explicit StockerRun(std::string fileBytes, std::vector<FileFault> faults = {})
@@ -41,12 +43,15 @@ class StockerRun final {
   ScriptedHost& host() { return *host_; }
   const std::string& fileBefore() const { return file_; }
   std::string fileAfter() { return host_->ReadFile(kDrugsPath); }
+  // The screen at {Snap:NAME} of the last Keys call.
+  const Screen& Snap(const std::string& name) const { return run_->Snap(name); }
 
  private:
   std::string file_;
   std::vector<FileFault> faults_;
   std::string keys_;
   std::unique_ptr<ScriptedHost> host_;
+  std::optional<ProgramRun> run_;
 };
 
 }  // namespace vrd::testing

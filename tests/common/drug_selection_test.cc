@@ -12,17 +12,12 @@ namespace vrd {
 namespace {
 
 using testing::Drug;
+using testing::ExpectCursor;
 using testing::Row;
 
 std::string Fixture() {
   return dataset::BuildDrugFile({Drug("ABACAVIR"), Drug("ABILIFY 5MG"), Drug("O'NEILS BALM"), Drug("A-HYDROCORT")});
 }
-
-void ExpectCursor(const Screen& screen, int row, int column) {
-  EXPECT_EQ(screen.row(), row);
-  EXPECT_EQ(screen.column(), column);
-}
-void ExpectCursor(ScriptedHost& host, int row, int column) { ExpectCursor(host.screen(), row, column); }
 
 TEST(SelectDrug, NameChecksShowTheirMessages) {
   struct Case {

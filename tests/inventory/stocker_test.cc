@@ -11,6 +11,7 @@ namespace vrd {
 namespace {
 
 using testing::Drug;
+using testing::ExpectCursor;
 using testing::Row;
 
 constexpr int kAmoxil = 28, kAmpicillin = 29;
@@ -52,12 +53,6 @@ void ExpectOnlyInventoryChanged(const std::string& before, const std::string& af
     }
   }
 }
-
-void ExpectCursor(const Screen& screen, int row, int column) {
-  EXPECT_EQ(screen.row(), row);
-  EXPECT_EQ(screen.column(), column);
-}
-void ExpectCursor(ScriptedHost& host, int row, int column) { ExpectCursor(host.screen(), row, column); }
 
 TEST(Stocker, SavesCountsAndReceipts) {
   struct Case {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <gtest/gtest.h>
+
 #include "common/text.h"
 
 namespace vrd::testing {
@@ -37,6 +39,12 @@ bool ColorsAre(const Screen& screen, int row, int column, int length, int fg, in
 bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg) {
   return ColorsAre(host.screen(), row, column, length, fg, bg);
 }
+
+void ExpectCursor(const Screen& screen, int row, int column) {
+  EXPECT_EQ(screen.row(), row);
+  EXPECT_EQ(screen.column(), column);
+}
+void ExpectCursor(ScriptedHost& host, int row, int column) { ExpectCursor(host.screen(), row, column); }
 
 std::string Escaped(const std::string& bytes) {
   std::string out;

@@ -26,6 +26,10 @@ std::string Row(ScriptedHost& host, int row);
 bool ColorsAre(const Screen& screen, int row, int column, int length, int fg, int bg);
 bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int bg);
 
+// Expects the cursor at (row, column).
+void ExpectCursor(const Screen& screen, int row, int column);
+void ExpectCursor(ScriptedHost& host, int row, int column);
+
 // Bytes of a string as a printable escape form, for failure messages.
 std::string Escaped(const std::string& bytes);
 

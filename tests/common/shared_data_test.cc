@@ -173,15 +173,10 @@ TEST_F(SharedDataTest, DataInitRefusesWhileAProgramHasTheDataSetOpen) {
 
 TEST_F(SharedDataTest, WithoutRecordLocksTheProgramSaysSoOnceAndGoesOn) {
   host.AddFault({FileOp::kLock, "", 0, -1, Status::Code::kNoLocks});
-  std::string row22, row23;
-  host.Then([&] {
-    row22 = Row(host, 22);
-    row23 = Row(host, 23);
-  });
-  host.Type("k");
-  EXPECT_EQ(StockerLeavingAtOnce().programPath, "C:\\VRD\\LAUNCHER");
-  EXPECT_EQ(row22, "Changes from two terminals at once are not protected on this data folder:");
-  EXPECT_EQ(row23, "its file system keeps no record locks. - Press any Key");
+  const testing::ProgramRun run(testing::Program::kStocker, host, "{Snap:notice}k{Esc}");
+  EXPECT_TRUE(run.BackAtLauncher());
+  EXPECT_EQ(Row(run.Snap("notice"), 22), "Changes from two terminals at once are not protected on this data folder:");
+  EXPECT_EQ(Row(run.Snap("notice"), 23), "its file system keeps no record locks. - Press any Key");
   EXPECT_EQ(Row(host, 22), "");
   EXPECT_EQ(Row(host, 23), "");
 }

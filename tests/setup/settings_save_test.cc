@@ -232,13 +232,11 @@ TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
 TEST_F(SaveTest, WithoutRecordLocksSettingsSaysSoOnceAndSavesAsBefore) {
   Install(ExistingRecord());
   host.AddFault({FileOp::kLock, "SETTINGS.DAT", 0, -1, Status::Code::kNoLocks});
-  std::string told;
-  host.Then([&] { told = Row(host, 24) + "|" + Row(host, 25); });
-  host.Type("k");
-  const Outcome o = Run("D:{Enter}" + Enters(14) + "Y{Enter}");
+  const ProgramRun run(Program::kSettings, host, "{Snap:notice}kD:{Enter}" + Enters(14) + "Y{Enter}");
+  const std::string told = Row(run.Snap("notice"), 24) + "|" + Row(run.Snap("notice"), 25);
   EXPECT_EQ(told, "Changes from two terminals at once are not protected on this start folder:|"
                   "its file system keeps no record locks. - Press any Key");
-  EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Settings().substr(0, 20), "D:\\                 ");
   EXPECT_EQ(Row(host, 24) + Row(host, 25), "");  // blanked after its key
 }

@@ -29,8 +29,7 @@ done
 run() {  # SESSION SET PROGRAM VAR=VALUE...
   s=$1 set=$2 program=$3
   shift 3
-  T new-session -d -s "$s" -x 80 -y 25 -c "$work/$set/cwd" \
-    env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 VRD_DRIVE_C="$work/$set/C" "$@" "$bin/$program" </dev/null
+  start -c "$work/$set/cwd" -e "$s" env VRD_DRIVE_C="$work/$set/C" "$@" "$bin/$program"
 }
 row() { screen "$1" | sed -n "$2p" | sed "s/ *$//"; }
 to_reprint() {  # SESSION

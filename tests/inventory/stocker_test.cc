@@ -399,23 +399,27 @@ TEST(Stocker, FailedSaveIsReportedAndTheFileKeepsTheOldRecord) {
   for (Status::Code code : {Status::Code::kNoSpace, Status::Code::kNotPermitted}) {
     SCOPED_TRACE(int(code));
     const std::string before = Fixture();
-    testing::StockerRun run(before, {FileFault{FileOp::kWrite, "DRUGS.DAT", 0, 1, code}});
-    ASSERT_FALSE(
-        run.Keys("AMP{Enter}1{Enter}"
-                 "1"
-                 "50{Enter}"
-                 "{Enter}"));
-    EXPECT_EQ(Row(run.host(), 22), code == Status::Code::kNoSpace
-                                       ? "The drug record was NOT saved: the disk is full - Press any Key"
-                                       : "The drug record was NOT saved: the file may not be written - Press any Key");
-    EXPECT_TRUE(testing::ColorsAre(run.host(), 22, 1, 20, testing::kErrorFg, testing::kErrorBg));
-    ExpectCursor(run.host(), 22, int(Row(run.host(), 22).size()) + 2);
-    EXPECT_EQ(run.host().ReadFile(testing::kDrugsPath), before);
+    ScriptedHost host;
+    testing::InstallDrugFile(host, before);
+    host.AddFault(FileFault{FileOp::kWrite, "DRUGS.DAT", 0, 1, code});
+    host.Type("AMP{Enter}1{Enter}"
+              "1"
+              "50{Enter}"
+              "{Enter}");
+    std::string fileAtTheMessage;
+    host.Then([&] { fileAtTheMessage = host.ReadFile(testing::kDrugsPath); });
     // The changes are still held: the next try saves them.
-    ASSERT_FALSE(run.Keys("x"));
-    EXPECT_EQ(Row(run.host(), 20), "More Changes ? N");
-    ASSERT_TRUE(run.Keys("{Enter}{Esc}"));
-    const std::string after = run.host().ReadFile(testing::kDrugsPath);
+    const testing::ProgramRun run(testing::Program::kStocker, host, "{Snap:told}x{Snap:asked}{Enter}{Esc}");
+    ASSERT_TRUE(run.outcome());
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(Row(told, 22), code == Status::Code::kNoSpace
+                                 ? "The drug record was NOT saved: the disk is full - Press any Key"
+                                 : "The drug record was NOT saved: the file may not be written - Press any Key");
+    EXPECT_TRUE(testing::ColorsAre(told, 22, 1, 20, testing::kErrorFg, testing::kErrorBg));
+    ExpectCursor(told, 22, int(Row(told, 22).size()) + 2);
+    EXPECT_EQ(fileAtTheMessage, before);
+    EXPECT_EQ(Row(run.Snap("asked"), 20), "More Changes ? N");
+    const std::string after = host.ReadFile(testing::kDrugsPath);
     ExpectOnlyInventoryChanged(before, after, kAmpicillin);
     EXPECT_EQ(RecordIn(after, kAmpicillin).QuantityOnHand, 50);
   }

@@ -56,7 +56,9 @@ expect timeout "Try printing again ? N" "timeout: the failure dialogue"
 check '[ "$(row timeout 23)" = "Label printing failed: the printer LPT1: (print command \`sleep 31\`) has taken" ]' \
   "timeout: the reason on row 23 ($(row timeout 23))"
 check '[ "$(row timeout 24)" = "nothing for 2 seconds" ]' "timeout: the reason goes on at a word on row 24"
-check '! pgrep -fx "sleep 31" >/dev/null' "timeout: the hanging command is stopped"
+# The command is sent its ending signal as the dialogue is drawn: give it a moment to be gone.
+gone() { tries=0; while pgrep -fx "$1" >/dev/null; do [ $tries -ge 60 ] && return 1; sleep 0.05; tries=$((tries + 1)); done; }
+check 'gone "sleep 31"' "timeout: the hanging command is stopped"
 T send-keys -t timeout Enter
 expect timeout "LAUNCHER STARTED" "timeout: N leaves for LAUNCHER"
 

@@ -16,9 +16,15 @@ build: packages
 	cmake -S . -B $(BUILD) && cmake --build $(BUILD) -j$(JOBS)
 
 test: packages
-	cmake -S . -B $(BUILD) $(STRICT) && cmake --build $(BUILD) -j$(JOBS) && ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
-	cmake -S . -B $(BUILD)-clang $(STRICT) -DCMAKE_CXX_COMPILER=clang++ && cmake --build $(BUILD)-clang -j$(JOBS) && \
-	  ctest --test-dir $(BUILD)-clang --output-on-failure -j$(JOBS)
+	cmake -S . -B $(BUILD) $(STRICT) && cmake --build $(BUILD) -j$(JOBS)
+	cmake -S . -B $(BUILD)-clang $(STRICT) -DCMAKE_CXX_COMPILER=clang++ && cmake --build $(BUILD)-clang -j$(JOBS)
+	@# The two test runs side by side (most of their time is the waits of the tmux runs); the
+	@# clang run's report follows the g++ one.
+	@ctest --test-dir $(BUILD)-clang --output-on-failure -j$(JOBS) >$(BUILD)-clang/ctest.log 2>&1 & clang=$$!; \
+	  ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS); gcc=$$?; \
+	  wait $$clang; clang=$$?; \
+	  echo "---- clang++ build:"; cat $(BUILD)-clang/ctest.log; \
+	  [ $$gcc = 0 ] && [ $$clang = 0 ]
 	sh tools/check_package.sh $(BUILD)
 
 demo: build

@@ -25,7 +25,7 @@
 namespace vrd {
 namespace {
 
-constexpr int kDrugs = 100;     // drug numbers 28 to 127 in the file
+constexpr int kDrugs = 100;  // drug numbers 28 to 127 in the file
 constexpr int kPatients = 1000;
 constexpr int kRuns = 3;
 

@@ -81,7 +81,8 @@ int Run(const std::string& dataFolder, int runs) {
   const std::string dat = host.driveC() + "/VRD/DAT";
   std::filesystem::create_directories(dat);
   for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
-    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), dat + "/" + entry.path().filename().string());
+    std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                    dat + "/" + entry.path().filename().string());
   Program p(host);
   p.parameters = NewParameterRecord(CalendarDate{2026, 12, 22});
   p.colors = ColorsOf(p.parameters);
@@ -132,12 +133,14 @@ int Run(const std::string& dataFolder, int runs) {
     std::fprintf(stderr, "the two sorts differ\n");
     return 4;
   }
-  struct rusage usage{};
+  struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("presfile_bytes %llu\n", (unsigned long long)std::filesystem::file_size(presFile));
   std::printf("matches %d\n", matches);
-  for (size_t i = 0; i < read.size(); ++i) std::printf("run %zu read %.2f scan_sort %.2f\n", i + 1, read[i], scanSort[i]);
-  std::printf("read_ms %.2f\nscan_sort_ms %.2f\nscan_to_read %.3f\n", Median(read), Median(scanSort), Median(scanToRead));
+  for (size_t i = 0; i < read.size(); ++i)
+    std::printf("run %zu read %.2f scan_sort %.2f\n", i + 1, read[i], scanSort[i]);
+  std::printf("read_ms %.2f\nscan_sort_ms %.2f\nscan_to_read %.3f\n", Median(read), Median(scanSort),
+              Median(scanToRead));
   std::printf("in_process_sort_ms %.2f\nexternal_sort_ms %.2f\n", Median(inSort), Median(extSort));
   std::printf("maxrss_kib %ld\n", usage.ru_maxrss);
   return 0;

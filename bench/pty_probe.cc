@@ -63,7 +63,7 @@ std::string Unescaped(const std::string& s) {
 class Probe final {
  public:
   bool Start(char** argv) {
-    struct winsize size{};
+    struct winsize size {};
     size.ws_row = 25;
     size.ws_col = 80;
     start_ = Clock::now();
@@ -93,7 +93,9 @@ class Probe final {
  private:
   // Reads what is there within timeoutMs; false at the end of the program's output.
   bool Drain(int timeoutMs) {
-    struct pollfd p{master_, POLLIN, 0};
+    struct pollfd p {
+      master_, POLLIN, 0
+    };
     if (poll(&p, 1, timeoutMs) <= 0) return true;
     char buffer[65536];
     const ssize_t n = read(master_, buffer, sizeof buffer);
@@ -124,9 +126,12 @@ class Probe final {
 
   bool Dump() const {
     for (unsigned char c : seen_) {
-      if (c == 0x1b) std::fputs("\\e", stderr);
-      else if (c < 32) std::fprintf(stderr, "^%c", c + 64);
-      else std::fputc(c, stderr);
+      if (c == 0x1b)
+        std::fputs("\\e", stderr);
+      else if (c < 32)
+        std::fprintf(stderr, "^%c", c + 64);
+      else
+        std::fputc(c, stderr);
     }
     std::fputc('\n', stderr);
     return true;
@@ -176,12 +181,14 @@ class Probe final {
   bool End(bool terminate) {
     if (terminate) kill(pid_, SIGTERM);
     int status = 0;
-    struct rusage usage{};
+    struct rusage usage {};
     for (;;) {
       const pid_t done = wait4(pid_, &status, WNOHANG, &usage);
       if (done == pid_) break;
-      if (eof_) usleep(200);
-      else Drain(1);
+      if (eof_)
+        usleep(200);
+      else
+        Drain(1);
       if (MsBetween(mark_, Clock::now()) > kStepTimeoutMs) return TimedOut("end");
     }
     const Clock::time_point ended = Clock::now();

@@ -34,8 +34,8 @@ void BM_FormatMask(benchmark::State& state) {
     const char* value;
   };
   // Whole numbers, fractions cut and filled, a negative, and overflow.
-  const Case cases[] = {{"######", "12345"},     {"####.##", "12.3456"}, {"#####.###", "-7.5"},
-                        {"##", "123"},           {"#######.##", "0.01"},  {"###.####", "999.9999"}};
+  const Case cases[] = {{"######", "12345"}, {"####.##", "12.3456"}, {"#####.###", "-7.5"},
+                        {"##", "123"},       {"#######.##", "0.01"}, {"###.####", "999.9999"}};
   for (auto _ : state)
     for (const Case& c : cases) benchmark::DoNotOptimize(FormatMask(c.mask, c.value));
   state.SetItemsProcessed(state.iterations() * int64_t(std::size(cases)));
@@ -128,8 +128,7 @@ void BM_LookupRxLongChain(benchmark::State& state) {
   std::unique_ptr<RecordFile> index, pres;
   if (!OpenRecordFile(host.files(), "C:\\VRD\\DAT\\RXINDEX.DAT", OpenMode::kReadOnly, kRxIndexRecordLength, &index)
            .ok() ||
-      !OpenRecordFile(host.files(), "C:\\VRD\\DAT\\PRESFILE.DAT", OpenMode::kReadOnly, kPrescriptionRecordLength,
-                      &pres)
+      !OpenRecordFile(host.files(), "C:\\VRD\\DAT\\PRESFILE.DAT", OpenMode::kReadOnly, kPrescriptionRecordLength, &pres)
            .ok())
     std::abort();
   for (auto _ : state) {
@@ -145,9 +144,9 @@ BENCHMARK(BM_LookupRxLongChain)->Arg(100)->Arg(5000)->Unit(benchmark::kMicroseco
 
 SigTable AbbreviationTable() {
   const char* const pairs[][2] = {
-      {"TAB", "TAKE ONE TABLET"}, {"2TAB", "TAKE TWO TABLETS"}, {"CAP", "TAKE ONE CAPSULE"}, {"PO", "BY MOUTH"},
-      {"QD", "ONCE DAILY"},       {"BID", "TWICE DAILY"},        {"TID", "THREE TIMES DAILY"}, {"PRN", "AS NEEDED"},
-      {"PAIN", "FOR PAIN"},       {"WF", "WITH FOOD"},           {"10D", "FOR 10 DAYS"},       {"SHK", "SHAKE WELL"},
+      {"TAB", "TAKE ONE TABLET"}, {"2TAB", "TAKE TWO TABLETS"}, {"CAP", "TAKE ONE CAPSULE"},  {"PO", "BY MOUTH"},
+      {"QD", "ONCE DAILY"},       {"BID", "TWICE DAILY"},       {"TID", "THREE TIMES DAILY"}, {"PRN", "AS NEEDED"},
+      {"PAIN", "FOR PAIN"},       {"WF", "WITH FOOD"},          {"10D", "FOR 10 DAYS"},       {"SHK", "SHAKE WELL"},
   };
   SigTable table;
   // 70 entries as SIGDESC.DAT holds them: fillers first, so a lookup walks most of the table.

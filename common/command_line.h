@@ -21,7 +21,8 @@ struct HostSetting {
 inline constexpr HostSetting kDriveFolders{"VRD_DRIVE_A..VRD_DRIVE_Z",
                                            "the folder of each DOS drive (C: is VRD_DRIVE_C)"};
 inline constexpr HostSetting kPrinterTarget{"VRD_LPT1", "where LPT1: prints: a file, a device or |command"};
-inline constexpr HostSetting kPrinterTimeout{"VRD_LPT1_TIMEOUT", "seconds the printer may take nothing before a print fails (60)"};
+inline constexpr HostSetting kPrinterTimeout{"VRD_LPT1_TIMEOUT",
+                                             "seconds the printer may take nothing before a print fails (60)"};
 inline constexpr HostSetting kTerminalType{"TERM", "the terminal type; it must address the cursor"};
 inline constexpr HostSetting kEscapeDelay{"ESCDELAY", "ms to wait after Esc for the rest of a key"};
 
@@ -31,7 +32,7 @@ struct ProgramFacts {
   std::string_view arguments;    // after the name in the usage line; empty when it takes none
   std::string_view description;  // one paragraph, wrapped here
   std::vector<HostSetting> settings;
-  std::string_view manual;       // the manual page, e.g. "STOCKER(1)"
+  std::string_view manual;  // the manual page, e.g. "STOCKER(1)"
 };
 
 // The version of the suite, "NAME (VRD pharmacy suite) X.Y.Z".

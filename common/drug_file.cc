@@ -15,9 +15,7 @@ Status CountRecords(RecordFile& drugs, int64_t* count) {
 
 bool IsDrugRecordNumber(int64_t n, int64_t count) { return n >= kFirstDrugRecord && n <= count; }
 
-std::string Numbered(const char* before, int64_t n, const char* after) {
-  return before + std::to_string(n) + after;
-}
+std::string Numbered(const char* before, int64_t n, const char* after) { return before + std::to_string(n) + after; }
 
 }  // namespace
 

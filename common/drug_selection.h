@@ -17,9 +17,9 @@ namespace vrd {
 
 // What the calling program gives the dialogue.
 struct SelectionScreen {
-  std::string listTitle;       // row 1 of the name and list screens
+  std::string listTitle;  // row 1 of the name and list screens
   int listTitleColumn = 1;
-  std::string showTitle;       // row 1 of the ShowDrug screen
+  std::string showTitle;  // row 1 of the ShowDrug screen
   int showTitleColumn = 1;
   // Repainted at the start of every name prompt; empty for none.
   std::function<void(Program&)> sidePanel;
@@ -46,7 +46,7 @@ DrugChoice SelectDrug(Program& p, RecordFile& drugs, const SelectionScreen& scre
 
 // Paints rows 1 to 15 with the drug's details under the given title. A MarkUpType other than
 // "P", "F" or "A" is set to "A" in the record (so a caller that writes it back stores "A").
-void ShowDrug(Program& p, std::string_view title, int titleColumn, std::string_view searchText,
-              DrugRecord& record, float professionalFee);
+void ShowDrug(Program& p, std::string_view title, int titleColumn, std::string_view searchText, DrugRecord& record,
+              float professionalFee);
 
 }  // namespace vrd

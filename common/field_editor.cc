@@ -56,19 +56,31 @@ class FieldEdit final {
   }
 
   void Handle(Key key) {
-    if (key == keys::Up) End(ResultUp);
-    else if (key == keys::Down) End(ResultDown);
-    else if (key == keys::Right) ++pos_;  // past the last position the loop ends: accepted
-    else if (key == keys::Left) pos_ = std::max(1, pos_ - 1);
-    else if (key == keys::Home) pos_ = 1;
-    else if (key == keys::End) pos_ = width_;
-    else if (key == keys::Insert) insertMode_ = !insertMode_;
-    else if (key == keys::Delete) DeleteAtCursor();
-    else if (key == keys::Esc) End(ResultEscape);
-    else if (key == keys::Backspace) Backspace();
-    else if (key == keys::Enter || key == keys::CtrlA) End(ResultAccepted);
+    if (key == keys::Up)
+      End(ResultUp);
+    else if (key == keys::Down)
+      End(ResultDown);
+    else if (key == keys::Right)
+      ++pos_;  // past the last position the loop ends: accepted
+    else if (key == keys::Left)
+      pos_ = std::max(1, pos_ - 1);
+    else if (key == keys::Home)
+      pos_ = 1;
+    else if (key == keys::End)
+      pos_ = width_;
+    else if (key == keys::Insert)
+      insertMode_ = !insertMode_;
+    else if (key == keys::Delete)
+      DeleteAtCursor();
+    else if (key == keys::Esc)
+      End(ResultEscape);
+    else if (key == keys::Backspace)
+      Backspace();
+    else if (key == keys::Enter || key == keys::CtrlA)
+      End(ResultAccepted);
     // Any other extended key does nothing; a plain one is stored where the field takes it.
-    else if (!key.extended && Accepts(key.code)) Store(char(key.code));
+    else if (!key.extended && Accepts(key.code))
+      Store(char(key.code));
   }
 
   void DeleteAtCursor() {

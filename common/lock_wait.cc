@@ -12,9 +12,13 @@ namespace {
 // cursor and the colours come back when the wait is over.
 class RowKeeper final {
  public:
-  RowKeeper(Screen& screen, int row) : screen_(screen), row_(row), cursorRow_(screen.row()),
-                                       cursorColumn_(screen.column()), fg_(screen.foreground()),
-                                       bg_(screen.background()) {
+  RowKeeper(Screen& screen, int row)
+      : screen_(screen),
+        row_(row),
+        cursorRow_(screen.row()),
+        cursorColumn_(screen.column()),
+        fg_(screen.foreground()),
+        bg_(screen.background()) {
     for (int c = 1; c <= kKept; ++c) cells_[size_t(c - 1)] = screen.At(row, c);
   }
   ~RowKeeper() {
@@ -39,8 +43,7 @@ class RowKeeper final {
 
 }  // namespace
 
-Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, uint64_t length,
-                        const LockWait& wait) {
+Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, uint64_t length, const LockWait& wait) {
   Status s = file.Lock(kind, offset, length);
   if (s.code() != Status::Code::kLocked) return s;
   Screen& screen = p.screen();

@@ -22,9 +22,8 @@ std::string ProgramPath(const ParameterRecord& parameters, const std::string& na
 }
 
 DataFileCatalogue BuildCatalogue(const ParameterRecord& parameters, bool withWorkFile) {
-  static const char* const kNames[] = {"DOCTORS.DAT", "DRUGS.DAT",   "LABEL.DAT",    "PATIENTS.DAT",
-                                       "PATINDEX.DAT", "PRESFILE.DAT", "SIGEXT.DAT",  "RXINDEX.DAT",
-                                       "TRANFILE.DAT", "SIGDESC.DAT"};
+  static const char* const kNames[] = {"DOCTORS.DAT",  "DRUGS.DAT",  "LABEL.DAT",   "PATIENTS.DAT", "PATINDEX.DAT",
+                                       "PRESFILE.DAT", "SIGEXT.DAT", "RXINDEX.DAT", "TRANFILE.DAT", "SIGDESC.DAT"};
   DataFileCatalogue catalogue;
   for (const char* name : kNames) catalogue.entries.push_back({name, DataPath(parameters, name)});
   if (withWorkFile) catalogue.entries.push_back({"DRUSELOG.WRK", DataPath(parameters, "DRUSELOG.WRK")});
@@ -42,7 +41,8 @@ ActiveColors ColorsOf(const ParameterRecord& p) {
 
 Status LoadParameters(Program& program, bool withWorkFile) {
   std::unique_ptr<RecordFile> file;
-  Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
+  Status s =
+      OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &file);
   if (!s.ok()) return s;
   Bytes record;
   s = ReadParameterRecord(program, *file, &record);
@@ -105,7 +105,8 @@ Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& rec
 }
 
 Status LoadParametersForEdit(Program& program, ParameterEdit* edit) {
-  Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadWrite, kParameterRecordLength, &edit->file);
+  Status s = OpenRecordFile(program.host.files(), kParameterFileName, OpenMode::kReadWrite, kParameterRecordLength,
+                            &edit->file);
   if (!s.ok()) return s;
   uint64_t length = 0;
   s = edit->file->SizeBytes(&length);

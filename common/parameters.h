@@ -34,8 +34,8 @@ struct ParameterEdit {
   bool newFile = false;              // the file was empty: the new-file values are in use
   std::string dataDirectoryText;     // working texts, 20 characters, untrimmed
   std::string programDirectoryText;
-  Status versionRepair;              // the outcome of the RecordVersion write, when one was made
-  Status locking;                    // how the read lock was taken (kNoLocks: the folder keeps none)
+  Status versionRepair;  // the outcome of the RecordVersion write, when one was made
+  Status locking;        // how the read lock was taken (kNoLocks: the folder keeps none)
 };
 
 // SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so

@@ -66,8 +66,8 @@ RxLookup LookupRx(RecordFile& rxIndex, RecordFile& presFile, int32_t rxNumber) {
   ChainGuard guard("PRESFILE.DAT", RecordsIn(presFile), 2);
   for (int64_t n = DecodeRxIndexRecord(raw).FirstInChain; n != 0;) {
     if (!guard.Admit(n) || !presFile.Read(n, &raw).ok()) {
-      result.problem = guard.problem().empty() ? "PRESFILE.DAT record " + std::to_string(n) + " cannot be read"
-                                               : guard.problem();
+      result.problem =
+          guard.problem().empty() ? "PRESFILE.DAT record " + std::to_string(n) + " cannot be read" : guard.problem();
       return result;
     }
     PrescriptionRecord rx = DecodePrescriptionRecord(raw);
@@ -104,7 +104,8 @@ PatientLookup ResolvePatient(RecordFile& patientIndex, RecordFile& patients, int
 PatientLookup ResolvePatient(FileSystem& fs, const DataFileCatalogue& catalogue, const PrescriptionRecord& rx,
                              PatientNumberCheck check) {
   std::unique_ptr<RecordFile> index, patients;
-  Status s = OpenRecordFile(fs, catalogue.PathOf("PATINDEX.DAT"), OpenMode::kReadOnly, kPatientIndexRecordLength, &index);
+  Status s =
+      OpenRecordFile(fs, catalogue.PathOf("PATINDEX.DAT"), OpenMode::kReadOnly, kPatientIndexRecordLength, &index);
   if (s.ok())
     s = OpenRecordFile(fs, catalogue.PathOf("PATIENTS.DAT"), OpenMode::kReadOnly, kPatientRecordLength, &patients);
   if (!s.ok()) {
@@ -157,8 +158,8 @@ Directions FullDirections(RecordFile* sigExt, const PrescriptionRecord& rx) {
   Bytes raw;
   for (int64_t n = rx.SigExtension; n != 0;) {
     if (!guard.Admit(n) || !sigExt->Read(n, &raw).ok()) {
-      result.problem = guard.problem().empty() ? "SIGEXT.DAT record " + std::to_string(n) + " cannot be read"
-                                               : guard.problem();
+      result.problem =
+          guard.problem().empty() ? "SIGEXT.DAT record " + std::to_string(n) + " cannot be read" : guard.problem();
       break;
     }
     const SigExtRecord ext = DecodeSigExtRecord(raw);

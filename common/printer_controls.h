@@ -8,7 +8,7 @@
 
 namespace vrd::printer_controls {
 
-inline constexpr uint8_t kNul = 0;    // the readiness probe: prints nothing
+inline constexpr uint8_t kNul = 0;  // the readiness probe: prints nothing
 inline constexpr uint8_t kFormFeed = 12;
 inline constexpr uint8_t kLineFeed = 10;
 inline constexpr uint8_t kCarriageReturn = 13;
@@ -17,12 +17,12 @@ inline constexpr uint8_t kDc2 = 18;      // condensed print off
 inline constexpr uint8_t kEsc = 27;
 
 // What follows ESC in the sequences the reader interprets.
-inline constexpr uint8_t kEscInitialize = '@';     // ESC @: the printer's starting state
-inline constexpr uint8_t kEscBoldOn = 'E';         // ESC E
-inline constexpr uint8_t kEscBoldOff = 'F';        // ESC F
+inline constexpr uint8_t kEscInitialize = '@';       // ESC @: the printer's starting state
+inline constexpr uint8_t kEscBoldOn = 'E';           // ESC E
+inline constexpr uint8_t kEscBoldOff = 'F';          // ESC F
 inline constexpr uint8_t kEscEighthInchLines = '0';  // ESC 0: lines 1/8 inch apart
 inline constexpr uint8_t kEscSixthInchLines = '2';   // ESC 2: lines 1/6 inch apart
-inline constexpr uint8_t kEscPageLength = 'C';     // ESC C n: n lines; ESC C 0 n: n inches
+inline constexpr uint8_t kEscPageLength = 'C';       // ESC C n: n lines; ESC C 0 n: n inches
 
 // The byte strings the suite sends.
 inline constexpr std::string_view kProbe("\0", 1);

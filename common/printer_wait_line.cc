@@ -65,8 +65,8 @@ class WaitLine final {
 
 std::string PrinterWaitText(const PrinterWait& wait) {
   const int seconds = (wait.waitedMs + 500) / 1000;
-  return "Printing - waiting for the printer: " + std::to_string(seconds) + " of " +
-         std::to_string(wait.limitSeconds) + " seconds";
+  return "Printing - waiting for the printer: " + std::to_string(seconds) + " of " + std::to_string(wait.limitSeconds) +
+         " seconds";
 }
 
 PrinterWaitWatcher PrinterWaitLine(Program& p) {

@@ -60,7 +60,7 @@ inline void PutField(Bytes& b, TextField f, std::string_view v) { PutText(b, f.a
 // that a table can never read an int32 into an int16 or a text into a number.
 template <typename Member, typename Field>
 concept HoldsValueOf = std::same_as<Member, typename Field::Value> ||
-                       (std::same_as<Field, ByteField> && std::same_as<Member, char>);
+    (std::same_as<Field, ByteField>&& std::same_as<Member, char>);
 
 // One row of a record's table: a member of the record and the field it is stored in.
 template <typename Record, typename Member, typename Field>
@@ -70,10 +70,8 @@ struct StoredMember {
 };
 
 template <typename Record, typename Member, typename Field>
-  requires HoldsValueOf<Member, Field>
-constexpr StoredMember<Record, Member, Field> Stored(Member Record::*member, Field field) {
-  return {member, field};
-}
+requires HoldsValueOf<Member, Field>
+constexpr StoredMember<Record, Member, Field> Stored(Member Record::*member, Field field) { return {member, field}; }
 
 // Every member of the table read from the record's bytes (which hold the whole record).
 template <typename Record, typename... Rows>

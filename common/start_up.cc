@@ -64,8 +64,8 @@ DrugFileCheck CheckMainDataFile(Program& p) {
     check.outcome = end;
     return check;
   }
-  Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite,
-                            kDrugRecordLength, &check.drugs);
+  Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite, kDrugRecordLength,
+                            &check.drugs);
   if (HasData(check.drugs.get())) return check;
   ShowNoValidFile(p, "DRUGS.DAT", s);
   WriteLineAt(p, 8, 1, "Shall I run the DATAINIT program ?");

@@ -22,9 +22,9 @@ Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why,
 std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile);
 
 // The main data file check of DISPLOG and STOCKER. Claims the data set on DRUGS.DAT for the
-// run (ClaimDataSet: its outcome is returned when the files are being replaced), then opens DRUGS.DAT (creating it empty when
-// absent); a file with data is handed back open. Otherwise (empty, or not openable at all) the
-// DATAINIT dialogue runs and its outcome is returned.
+// run (ClaimDataSet: its outcome is returned when the files are being replaced), then opens DRUGS.DAT (creating it
+// empty when absent); a file with data is handed back open. Otherwise (empty, or not openable at all) the DATAINIT
+// dialogue runs and its outcome is returned.
 struct DrugFileCheck {
   std::unique_ptr<RecordFile> drugs;  // set when the file has data
   std::optional<Outcome> outcome;     // set when the program must end

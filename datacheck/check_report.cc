@@ -23,8 +23,9 @@ std::string JsonText(std::string_view s) {
 }
 
 std::string FindingJson(const Finding& p) {
-  return "{\"file\":" + JsonText(p.file) + ",\"record\":" + std::to_string(p.record) + ",\"field\":" + JsonText(p.field) +
-         ",\"kind\":" + JsonText(p.kind) + ",\"problem\":" + JsonText(p.what) + ",\"effect\":" + JsonText(p.effect) + "}";
+  return "{\"file\":" + JsonText(p.file) + ",\"record\":" + std::to_string(p.record) +
+         ",\"field\":" + JsonText(p.field) + ",\"kind\":" + JsonText(p.kind) + ",\"problem\":" + JsonText(p.what) +
+         ",\"effect\":" + JsonText(p.effect) + "}";
 }
 
 namespace {

@@ -43,7 +43,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, CheckO
     const std::string& a = args[i];
     auto folder = [&](std::string* into) -> std::optional<int> {
       if (i + 1 >= args.size() || args[i + 1].empty() || !into->empty()) {
-        err << "vrd-check: " << a << (into->empty() ? " needs a folder" : " is given twice") << "; see 'vrd-check --help'\n";
+        err << "vrd-check: " << a << (into->empty() ? " needs a folder" : " is given twice")
+            << "; see 'vrd-check --help'\n";
         return 2;
       }
       *into = args[++i];

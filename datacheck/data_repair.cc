@@ -20,18 +20,23 @@ struct SetFile {
 };
 // TRANFILE.DAT is no file of these programs: it goes over byte for byte.
 constexpr SetFile kSetFiles[] = {
-    {"DOCTORS.DAT", kDoctorRecordLength},   {"DRUGS.DAT", kDrugRecordLength},
-    {"LABEL.DAT", kLabelLayoutRecordLength}, {"PATIENTS.DAT", kPatientRecordLength},
-    {"PATINDEX.DAT", kPatientIndexRecordLength}, {"PRESFILE.DAT", kPrescriptionRecordLength},
-    {"SIGEXT.DAT", kSigExtRecordLength},    {"RXINDEX.DAT", kRxIndexRecordLength},
-    {"TRANFILE.DAT", 1},                    {"SIGDESC.DAT", kSigDescRecordLength},
+    {"DOCTORS.DAT", kDoctorRecordLength},
+    {"DRUGS.DAT", kDrugRecordLength},
+    {"LABEL.DAT", kLabelLayoutRecordLength},
+    {"PATIENTS.DAT", kPatientRecordLength},
+    {"PATINDEX.DAT", kPatientIndexRecordLength},
+    {"PRESFILE.DAT", kPrescriptionRecordLength},
+    {"SIGEXT.DAT", kSigExtRecordLength},
+    {"RXINDEX.DAT", kRxIndexRecordLength},
+    {"TRANFILE.DAT", 1},
+    {"SIGDESC.DAT", kSigDescRecordLength},
 };
 
 bool Found(const Report& r, const std::string& file, std::initializer_list<const char*> kinds = {}) {
   for (const Finding& f : r.Findings())
     if (f.file == file && (kinds.size() == 0 || std::find_if(kinds.begin(), kinds.end(), [&](const char* k) {
-                             return f.kind == k;
-                           }) != kinds.end()))
+                                                  return f.kind == k;
+                                                }) != kinds.end()))
       return true;
   return false;
 }
@@ -46,11 +51,12 @@ class Repair final {
       if (Status s = Open(f); !s.ok()) return s;
     }
     RecordFile* pres = file("PRESFILE.DAT");
-    const bool chainsToRebuild = pres && Records(*pres) >= 1 &&
-                                 (Found(found_, "RXINDEX.DAT") ||
-                                  Found(found_, "PRESFILE.DAT", {"chain-loop", "chain-join", "wrong-bucket", "unreachable",
-                                                                 "next-free-record", "partial-record"}) ||
-                                  FoundLink("PRESFILE.DAT", "NextInChain"));
+    const bool chainsToRebuild =
+        pres && Records(*pres) >= 1 &&
+        (Found(found_, "RXINDEX.DAT") ||
+         Found(found_, "PRESFILE.DAT",
+               {"chain-loop", "chain-join", "wrong-bucket", "unreachable", "next-free-record", "partial-record"}) ||
+         FoundLink("PRESFILE.DAT", "NextInChain"));
     for (const SetFile& f : kSetFiles) {
       const std::string name = f.name;
       if (chainsToRebuild && name == "RXINDEX.DAT") continue;  // written with PRESFILE.DAT
@@ -112,7 +118,8 @@ class Repair final {
       PutField(b, sig_ext_field::NextExtension, 0);
       std::copy(b.begin(), b.end(), record);
     });
-    for (int64_t n : cut) done_->push_back("SIGEXT.DAT record " + std::to_string(n) + ": the chain ends here (NextExtension 0)");
+    for (int64_t n : cut)
+      done_->push_back("SIGEXT.DAT record " + std::to_string(n) + ": the chain ends here (NextExtension 0)");
     return s;
   }
 

@@ -87,9 +87,10 @@ CheckedFile OpenChecked(DataSet& set, Report& report, const std::string& name, s
   Status s = OpenRecordFile(set.files(), path, OpenMode::kReadOnly, recordLength, &out.file);
   if (!s.ok()) {
     out.file.reset();
-    report.Add({name, 0, "", s.code() == Status::Code::kNotFound ? "file-missing" : "file-unreadable",
-                s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message(),
-                effectWhenMissing});
+    report.Add(
+        {name, 0, "", s.code() == Status::Code::kNotFound ? "file-missing" : "file-unreadable",
+         s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message(),
+         effectWhenMissing});
     return out;
   }
   uint64_t bytes = 0;
@@ -102,8 +103,7 @@ CheckedFile OpenChecked(DataSet& set, Report& report, const std::string& name, s
   out.records = int64_t(bytes / recordLength);
   report.CountRecords(name, out.records);
   if (const uint64_t tail = bytes % recordLength; tail != 0)
-    report.Add({name, out.records + 1, "length",
-                "partial-record",
+    report.Add({name, out.records + 1, "length", "partial-record",
                 "the file is " + std::to_string(bytes) + " bytes: " + std::to_string(tail) +
                     " bytes after the last whole record of " + std::to_string(recordLength),
                 "the programs never read the bytes of a record cut short; a writer that appends puts its record "

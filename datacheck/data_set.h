@@ -24,7 +24,9 @@ class DataSet final {
   // Over any file system (tests): data files at dataPrefix + name, SETTINGS.DAT at
   // settingsPath when that is not empty.
   DataSet(FileSystem& files, std::string dataPrefix, std::string settingsPath, std::string folder)
-      : files_(&files), dataPrefix_(std::move(dataPrefix)), settingsPath_(std::move(settingsPath)),
+      : files_(&files),
+        dataPrefix_(std::move(dataPrefix)),
+        settingsPath_(std::move(settingsPath)),
         folder_(std::move(folder)) {}
 
   FileSystem& files() { return *files_; }

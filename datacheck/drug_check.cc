@@ -19,7 +19,10 @@ std::string Num(int64_t n) { return std::to_string(n); }
 class DrugFileChecks final {
  public:
   DrugFileChecks(const DrugNames& d, Report& report)
-      : d_(d), report_(report), ownSlot_(d.next.size(), false), reached_(d.next.size(), false),
+      : d_(d),
+        report_(report),
+        ownSlot_(d.next.size(), false),
+        reached_(d.next.size(), false),
         walkOf_(d.next.size(), 0) {}
 
   void Run() {
@@ -44,12 +47,14 @@ class DrugFileChecks final {
     const std::string field = "slot " + Num(slot) + " (" + Shown(prefix) + ")";
     if (!d_.IsDrug(head)) {
       Add(indexRecord, field, "link-out-of-range", "link to record " + Num(head) + " lies outside " + Range(),
-          "a search for " + Shown(prefix) + " ends with \"Drug file damaged\": no drug of this prefix can be found by name");
+          "a search for " + Shown(prefix) +
+              " ends with \"Drug file damaged\": no drug of this prefix can be found by name");
       return;
     }
     if (d_.names[size_t(head)].compare(0, 2, prefix) != 0) {
       Add(indexRecord, field, "slot-head",
-          "the slot starts at record " + Num(head) + ", " + Quoted(d_.names[size_t(head)]) + ", a drug of another prefix",
+          "the slot starts at record " + Num(head) + ", " + Quoted(d_.names[size_t(head)]) +
+              ", a drug of another prefix",
           "a search for " + Shown(prefix) + " starts among other names: drugs of this prefix are not found by name");
       return;
     }
@@ -77,8 +82,8 @@ class DrugFileChecks final {
       }
       const std::string& name = d_.names[size_t(q)];
       if (name < d_.names[size_t(p)]) {
-        Add(q, "DrugName",
-            "name-order", Quoted(name) + " sorts below " + Quoted(d_.names[size_t(p)]) + " of record " + Num(p) +
+        Add(q, "DrugName", "name-order",
+            Quoted(name) + " sorts below " + Quoted(d_.names[size_t(p)]) + " of record " + Num(p) +
                 ", the drug before it in the chain",
             "a search stops at the first name above its text: drugs after this point may not be found by name");
         if (name.compare(0, 2, prefix) != 0) return;

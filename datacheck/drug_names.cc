@@ -17,7 +17,8 @@ Status LoadDrugNames(RecordFile& drugs, DrugNames* out) {
   return StreamRecords(drugs, kFirstIndexRecord, out->reachable, [&](int64_t n, const uint8_t* bytes) {
     const Bytes record(bytes, bytes + kDrugRecordLength);
     if (n < kFirstDrugRecord) {
-      for (int k = 0; k < kSlotsPerLetter; ++k) out->slots[size_t(n - kFirstIndexRecord)][size_t(k)] = GetField(bytes, IndexSlotField(k + 1));
+      for (int k = 0; k < kSlotsPerLetter; ++k)
+        out->slots[size_t(n - kFirstIndexRecord)][size_t(k)] = GetField(bytes, IndexSlotField(k + 1));
       return;
     }
     const DrugRecord drug = DecodeDrugRecord(record);

@@ -16,10 +16,12 @@ std::vector<std::vector<int64_t>> ChainsByName(const DrugNames& d) {
   std::vector<std::vector<int64_t>> chains(size_t(kIndexLetters * kSlotsPerLetter));
   for (int64_t n = kFirstDrugRecord; n <= d.reachable; ++n) {
     int letter = 0, slot = 0;
-    if (SlotOfName(d.names[size_t(n)], &letter, &slot)) chains[size_t(letter * kSlotsPerLetter + slot - 1)].push_back(n);
+    if (SlotOfName(d.names[size_t(n)], &letter, &slot))
+      chains[size_t(letter * kSlotsPerLetter + slot - 1)].push_back(n);
   }
   for (auto& chain : chains)
-    std::stable_sort(chain.begin(), chain.end(), [&](int64_t a, int64_t b) { return d.names[size_t(a)] < d.names[size_t(b)]; });
+    std::stable_sort(chain.begin(), chain.end(),
+                     [&](int64_t a, int64_t b) { return d.names[size_t(a)] < d.names[size_t(b)]; });
   return chains;
 }
 
@@ -49,7 +51,8 @@ Status RepairDrugFile(RecordFile& original, File& out, std::vector<std::string>*
   // them), each slot the first drug of its chain.
   Bytes head(size_t(kFirstDrugRecord - 1) * kDrugRecordLength, 0);
   size_t got = 0;
-  s = original.file().ReadAt(0, head.data(), std::min<uint64_t>(head.size(), uint64_t(d.records) * kDrugRecordLength), &got);
+  s = original.file().ReadAt(0, head.data(), std::min<uint64_t>(head.size(), uint64_t(d.records) * kDrugRecordLength),
+                             &got);
   if (!s.ok()) return s;
   for (int letter = 0; letter < kIndexLetters; ++letter)
     for (int slot = 1; slot <= kSlotsPerLetter; ++slot) {

@@ -20,8 +20,8 @@ bool IsValid(const uint8_t* b) { return GetField(b, prescription_field::Status) 
 // The heads of buckets 1 to 100; a bucket the file lacks is reported and stays empty.
 std::vector<int32_t> BucketHeads(DataSet& set, Report& report) {
   std::vector<int32_t> heads(kRxBucketCount, 0);
-  CheckedFile f = OpenChecked(set, report, kIndex, kRxIndexRecordLength,
-                              "RXCOPY says the data files were never created and ends");
+  CheckedFile f =
+      OpenChecked(set, report, kIndex, kRxIndexRecordLength, "RXCOPY says the data files were never created and ends");
   if (!f.file) return heads;
   if (f.records == 0) {
     report.Add({kIndex, 0, "", "file-empty", "the file holds no bucket",
@@ -41,7 +41,10 @@ std::vector<int32_t> BucketHeads(DataSet& set, Report& report) {
 class PrescriptionPass final : public RxChainSink {
  public:
   PrescriptionPass(Report& report, const SetShape& shape, SigExtCheck& sigExt, int64_t records)
-      : report_(report), shape_(shape), sigExt_(sigExt), valid_(size_t(records) + 1, false),
+      : report_(report),
+        shape_(shape),
+        sigExt_(sigExt),
+        valid_(size_t(records) + 1, false),
         reached_(size_t(records) + 1, false) {}
 
   void Record(int64_t n, const uint8_t* b) override {
@@ -50,7 +53,8 @@ class PrescriptionPass final : public RxChainSink {
     const int16_t patient = GetField(b, prescription_field::PatientNumber);
     if (Known(shape_.patientIndexRecords) && (patient < 1 || patient > shape_.patientIndexRecords))
       Add(n, "PatientNumber", "patient-out-of-range",
-          "patient number " + Num(patient) + " lies outside PATINDEX.DAT (1 to " + Num(shape_.patientIndexRecords) + ")",
+          "patient number " + Num(patient) + " lies outside PATINDEX.DAT (1 to " + Num(shape_.patientIndexRecords) +
+              ")",
           "RXCOPY says the patient for this R/X wasn't found, with a data fault; DISPLOG prints no name");
     const int16_t doctor = GetField(b, prescription_field::DoctorNumber);
     if (Known(shape_.doctorRecords) && (doctor < 1 || doctor > shape_.doctorRecords))
@@ -60,7 +64,8 @@ class PrescriptionPass final : public RxChainSink {
     const int16_t drug = GetField(b, prescription_field::DrugNumber);
     if (Known(shape_.highestDrug) && (drug < kFirstDrugRecord || drug > shape_.highestDrug))
       Add(n, "DrugNumber", "drug-out-of-range",
-          "drug number " + Num(drug) + " lies outside the drug records of DRUGS.DAT (28 to " + Num(shape_.highestDrug) + ")",
+          "drug number " + Num(drug) + " lies outside the drug records of DRUGS.DAT (28 to " + Num(shape_.highestDrug) +
+              ")",
           "RXCOPY prints the label without label codes; DISPLOG never lists this prescription under a drug");
     const int32_t ext = GetField(b, prescription_field::SigExtension);
     if (ext == 0 || !Known(sigExt_.records())) return;
@@ -89,7 +94,8 @@ class PrescriptionPass final : public RxChainSink {
     switch (fault) {
       case Fault::kOutOfRange:
         report_.Add({file, record, field, "link-out-of-range",
-                     "link to record " + Num(to) + " lies outside the prescriptions (2 to " + Num(int64_t(valid_.size()) - 1) + ")",
+                     "link to record " + Num(to) + " lies outside the prescriptions (2 to " +
+                         Num(int64_t(valid_.size()) - 1) + ")",
                      "the chain stops here: RXCOPY ends a search that gets here with a data fault, and the "
                      "prescriptions after it cannot be found by their R/X numbers"});
         return;
@@ -99,9 +105,10 @@ class PrescriptionPass final : public RxChainSink {
                      "RXCOPY ends a search that gets here with a data fault"});
         return;
       case Fault::kJoin:
-        report_.Add({file, record, field, "chain-join",
-                     "the chain of bucket " + Num(bucket) + " runs on into record " + Num(to) + " of another bucket's chain",
-                     "searches of bucket " + Num(bucket) + " read on through the other chain (they still end)"});
+        report_.Add(
+            {file, record, field, "chain-join",
+             "the chain of bucket " + Num(bucket) + " runs on into record " + Num(to) + " of another bucket's chain",
+             "searches of bucket " + Num(bucket) + " read on through the other chain (they still end)"});
         return;
     }
   }

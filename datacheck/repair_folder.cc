@@ -20,7 +20,8 @@ Status RepairFolder::Prepare(const std::string& hostFolder, std::unique_ptr<Repa
   const fs::file_status st = fs::symlink_status(hostFolder, ec);
   if (fs::exists(st)) {
     if (!fs::is_directory(st))
-      return Status::Refused(hostFolder + " exists and is not a folder: the repaired copy goes into a new or empty folder");
+      return Status::Refused(hostFolder +
+                             " exists and is not a folder: the repaired copy goes into a new or empty folder");
     if (!fs::is_empty(hostFolder, ec) || ec)
       return Status::Refused(hostFolder + " is not empty: the repaired copy goes into a new or empty folder");
   } else if (!fs::create_directory(hostFolder, ec) || ec) {

@@ -41,8 +41,14 @@ template <typename Sink>
 class RxChainWalker final {
  public:
   RxChainWalker(RecordFile& f, int64_t records, Sink& sink)
-      : f_(f), records_(records), sink_(sink), reached_(Bits()), wanted_(Bits()), wantedTwice_(Bits()),
-        want_(kRxBucketCount + 1, 0), last_(kRxBucketCount + 1, 0) {}
+      : f_(f),
+        records_(records),
+        sink_(sink),
+        reached_(Bits()),
+        wanted_(Bits()),
+        wantedTwice_(Bits()),
+        want_(kRxBucketCount + 1, 0),
+        last_(kRxBucketCount + 1, 0) {}
 
   Status Run(const std::vector<int32_t>& heads) {
     for (int b = 1; b <= int(heads.size()) && b <= kRxBucketCount; ++b) Follow(b, heads[size_t(b - 1)], 1);

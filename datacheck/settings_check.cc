@@ -53,7 +53,8 @@ class SettingsCheck final {
     const std::string kept = TrimRight(value);
     if (kept.size() >= 2 && kept.back() == '\\') return;
     Add(field, "\"" + Shown(value) + "\" is not a directory ending with \"\\\"",
-        kept.empty() ? std::string(where) + " in the current directory" : std::string(where) + " by joining the names to it without a \"\\\"");
+        kept.empty() ? std::string(where) + " in the current directory"
+                     : std::string(where) + " by joining the names to it without a \"\\\"");
   }
 
   // As stored: a foreground 1 to 15, a background 0 to 7 (0 is black, which SETTINGS shows as 8)
@@ -93,7 +94,8 @@ void CheckSettings(DataSet& set, Report& report) {
   CheckedFile f = OpenChecked(set, report, kFile, kParameterRecordLength, "the programs cannot start");
   if (!f.file) return;
   Bytes raw;
-  const Status read = f.records == 0 ? Status::NotFound("empty") : ReadParameterRecord(set.files(), set.settingsPath(), &raw);
+  const Status read =
+      f.records == 0 ? Status::NotFound("empty") : ReadParameterRecord(set.files(), set.settingsPath(), &raw);
   if (read.code() == Status::Code::kLocked) {
     report.Add({kFile, 1, "", "file-unreadable", read.message(), "the programs starting now wait for it as well"});
     return;

@@ -23,16 +23,18 @@ std::vector<int16_t> PatientNumbers(DataSet& set, Report& report, bool* present)
   Status s = StreamRecords(*f.file, 1, kMostPatientNumbers, [&](int64_t, const uint8_t* bytes) {
     numbers.push_back(DecodePatientRecord(Bytes(bytes, bytes + kPatientRecordLength)).PatientNumber);
   });
-  if (!s.ok()) report.Add({"PATIENTS.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
-                           "RXCOPY and DISPLOG meet the same failure"});
+  if (!s.ok())
+    report.Add({"PATIENTS.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
+                "RXCOPY and DISPLOG meet the same failure"});
   return numbers;
 }
 
 }  // namespace
 
 void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
-  CheckedFile index = OpenChecked(set, report, "PATINDEX.DAT", kPatientIndexRecordLength,
-                                  "RXCOPY says the patient of every prescription wasn't found; DISPLOG prints no names");
+  CheckedFile index =
+      OpenChecked(set, report, "PATINDEX.DAT", kPatientIndexRecordLength,
+                  "RXCOPY says the patient of every prescription wasn't found; DISPLOG prints no names");
   bool patientsPresent = false;
   const std::vector<int16_t> numbers = PatientNumbers(set, report, &patientsPresent);
   if (!index.file) return;
@@ -49,12 +51,14 @@ void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
       return;
     }
     if (numbers[size_t(r)] != k)
-      report.Add({"PATINDEX.DAT", k, "PatientRecordNumber", "patient-number-mismatch",
-                  "PATIENTS.DAT record " + Num(r) + " carries patient number " + Num(numbers[size_t(r)]) + ", not " + Num(k),
-                  "RXCOPY says the patient wasn't found; DISPLOG prints the name of that record"});
+      report.Add(
+          {"PATINDEX.DAT", k, "PatientRecordNumber", "patient-number-mismatch",
+           "PATIENTS.DAT record " + Num(r) + " carries patient number " + Num(numbers[size_t(r)]) + ", not " + Num(k),
+           "RXCOPY says the patient wasn't found; DISPLOG prints the name of that record"});
   });
-  if (!s.ok()) report.Add({"PATINDEX.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
-                           "RXCOPY and DISPLOG meet the same failure"});
+  if (!s.ok())
+    report.Add({"PATINDEX.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
+                "RXCOPY and DISPLOG meet the same failure"});
 }
 
 void CheckDoctors(DataSet& set, Report& report, SetShape* shape) {
@@ -69,22 +73,23 @@ void CheckSigDesc(DataSet& set, Report& report) {
                               "RXCOPY prints every direction unexpanded, as its abbreviations");
   if (!f.file) return;
   if (f.records < kSigTableSize)
-    report.Add({kFile, f.records + 1, "", "table-short",
-                "the file holds " + Num(f.records) + " of the " + Num(kSigTableSize) + " records of the abbreviation table",
-                "RXCOPY's table ends there: the abbreviations of the missing records are printed unexpanded"});
+    report.Add(
+        {kFile, f.records + 1, "", "table-short",
+         "the file holds " + Num(f.records) + " of the " + Num(kSigTableSize) + " records of the abbreviation table",
+         "RXCOPY's table ends there: the abbreviations of the missing records are printed unexpanded"});
   Status s = StreamRecords(*f.file, 1, kSigTableSize, [&](int64_t n, const uint8_t* bytes) {
     const SigDescRecord r = DecodeSigDescRecord(Bytes(bytes, bytes + kSigDescRecordLength));
     auto length = [&](const char* field, int16_t value, size_t width) {
       if (value >= 0 && size_t(value) <= width) return;
-      report.Add({kFile, n, field, "length-out-of-range",
-                  Num(value) + " lies outside 0 to " + Num(int64_t(width)),
+      report.Add({kFile, n, field, "length-out-of-range", Num(value) + " lies outside 0 to " + Num(int64_t(width)),
                   value < 0 ? "RXCOPY takes none of the field" : "RXCOPY takes the whole field"});
     };
     length("AbbreviationLength", r.AbbreviationLength, r.Abbreviation.size());
     length("ExpansionLength", r.ExpansionLength, r.Expansion.size());
   });
-  if (!s.ok()) report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
-                           "RXCOPY meets the same failure"});
+  if (!s.ok())
+    report.Add(
+        {kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(), "RXCOPY meets the same failure"});
 }
 
 }  // namespace vrd::check

@@ -26,16 +26,18 @@ void SigExtCheck::Begin(DataSet& set, Report& report) {
     const int64_t next = GetField(bytes, sig_ext_field::NextExtension);
     if (next == 0) return;
     if (next < 1 || next > records_) {
-      report.Add({kFile, n, "NextExtension", "link-out-of-range",
-                  "link to record " + std::to_string(next) + " lies outside the file (1 to " + std::to_string(records_) + ")",
-                  "RXCOPY prints the directions up to here and says they were cut short"});
+      report.Add(
+          {kFile, n, "NextExtension", "link-out-of-range",
+           "link to record " + std::to_string(next) + " lies outside the file (1 to " + std::to_string(records_) + ")",
+           "RXCOPY prints the directions up to here and says they were cut short"});
       return;
     }
     if (linkedOnce_[size_t(next)]) linkedTwice_[size_t(next)] = true;
     linkedOnce_[size_t(next)] = true;
   });
-  if (!s.ok()) report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
-                           "RXCOPY meets the same failure"});
+  if (!s.ok())
+    report.Add(
+        {kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(), "RXCOPY meets the same failure"});
 }
 
 void SigExtCheck::Finish(Report& report) {

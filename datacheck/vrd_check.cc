@@ -31,8 +31,9 @@ Status ClaimSet(DataSet& set, bool forRepair, std::vector<std::unique_ptr<File>>
     if (s.code() == Status::Code::kLocked)
       return s.WithContext("a program of the suite is running on this data set; leave it at every terminal first");
     if (s.code() == Status::Code::kNotPermitted)
-      return s.WithContext("a repair keeps the programs out of the set, which needs leave to write DRUGS.DAT and "
-                           "RXINDEX.DAT (nothing is written to them)");
+      return s.WithContext(
+          "a repair keeps the programs out of the set, which needs leave to write DRUGS.DAT and "
+          "RXINDEX.DAT (nothing is written to them)");
   } else {
     for (const std::string& path : paths) {
       std::unique_ptr<File> file;

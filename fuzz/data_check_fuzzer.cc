@@ -45,8 +45,8 @@ class MemoryFileSystem final : public FileSystem {
   std::map<std::string, std::string> files_;
 };
 
-const char* const kNames[] = {"DRUGS.DAT",    "RXINDEX.DAT", "PRESFILE.DAT", "PATINDEX.DAT", "PATIENTS.DAT",
-                              "DOCTORS.DAT",  "SIGDESC.DAT", "SIGEXT.DAT",   "LABEL.DAT",    "SETTINGS.DAT"};
+const char* const kNames[] = {"DRUGS.DAT",   "RXINDEX.DAT", "PRESFILE.DAT", "PATINDEX.DAT", "PATIENTS.DAT",
+                              "DOCTORS.DAT", "SIGDESC.DAT", "SIGEXT.DAT",   "LABEL.DAT",    "SETTINGS.DAT"};
 constexpr const char* kFolder = "";
 
 check::Report Check(const std::vector<std::string>& files) {
@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   {"chain-loop", "chain-join", "wrong-bucket", "unreachable", "next-free-record", "partial-record"},
                   "the rebuilt R/X chains are sound");
       for (const check::Finding& f : report.Findings())
-        if (f.file == "PRESFILE.DAT" && f.kind == "link-out-of-range") Require(f.field == "SigExtension", "chain links in range");
+        if (f.file == "PRESFILE.DAT" && f.kind == "link-out-of-range")
+          Require(f.field == "SigExtension", "chain links in range");
     }
   }
   return 0;

@@ -21,8 +21,9 @@ bool IsSuiteMask(const std::string& m) {
 }
 
 bool IsNumberText(const std::string& v) {
-  return std::count(v.begin(), v.end(), '.') <= 1 &&
-         std::all_of(v.begin(), v.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ' '; });
+  return std::count(v.begin(), v.end(), '.') <= 1 && std::all_of(v.begin(), v.end(), [](char c) {
+           return (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ' ';
+         });
 }
 
 size_t Widest(const std::string& mask) { return mask.size() + (mask.find('.') == std::string::npos ? 1 : 0); }

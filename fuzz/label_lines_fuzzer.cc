@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Placing at any place never grows a line.
   std::string line(size_t(std::max<int>(d.layout.LabelWidth, 0)), ' ');
-  PlaceText(line, d.layout.SigColumn < 0 ? d.layout.RxNumber[0] : LabelPlace{1, d.layout.SigColumn, d.layout.SigWidth}, rest);
+  PlaceText(line, d.layout.SigColumn < 0 ? d.layout.RxNumber[0] : LabelPlace{1, d.layout.SigColumn, d.layout.SigWidth},
+            rest);
   Require(line.size() == size_t(std::max<int>(d.layout.LabelWidth, 0)), "a place never grows the line");
   return 0;
 }

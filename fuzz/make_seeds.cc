@@ -20,7 +20,8 @@ const std::string kMarker = "\xff\xfe\xfd\xfc";
 
 std::string Str(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-void Put(const std::filesystem::path& folder, const std::string& fuzzer, const std::string& name, const std::string& bytes) {
+void Put(const std::filesystem::path& folder, const std::string& fuzzer, const std::string& name,
+         const std::string& bytes) {
   std::filesystem::create_directories(folder / fuzzer);
   std::ofstream(folder / fuzzer / name, std::ios::binary) << bytes;
 }
@@ -144,8 +145,8 @@ void TextSeeds(const std::filesystem::path& out) {
   Put(out, "format_mask", "fraction", "###.##" + kMarker + "3.5");
   Put(out, "format_mask", "nopoint", "##" + kMarker + "12.5");
   Put(out, "format_mask", "minus", "######" + kMarker + "- 5");
-  const std::string table = "TAB " + Le16(3) + "TABLET              " + Le16(6) + "PO  " + Le16(2) +
-                            "BY MOUTH            " + Le16(8);
+  const std::string table =
+      "TAB " + Le16(3) + "TABLET              " + Le16(6) + "PO  " + Le16(2) + "BY MOUTH            " + Le16(8);
   Put(out, "sig_text", "directions", Le16(30) + "\4" + table + kMarker + "1,TAB,PO,,DAILY,");
   Put(out, "sig_text", "narrow", Le16(5) + "\3" + table + kMarker + "TAKE,ONE,TAB,EVERY,MORNING,");
 }
@@ -158,8 +159,8 @@ void LabelSeeds(const std::filesystem::path& out) {
   doctor.LastName = "SMITH               ";
   const std::string rest = std::string("\1\5\0\14\0\0\0\0\0\0\0", 11) + "12-22-26" + "1 TABLET BY MOUTH\nDAILY\n";
   Put(out, "label_lines", "label",
-      Str(EncodeLabelLayout(dataset::SampleLabelLayout())) + kMarker + Str(EncodePrescriptionRecord(Prescription())) + kMarker +
-          Str(EncodePatientRecord(patient)) + kMarker + Str(EncodeDoctorRecord(doctor)) + kMarker + rest);
+      Str(EncodeLabelLayout(dataset::SampleLabelLayout())) + kMarker + Str(EncodePrescriptionRecord(Prescription())) +
+          kMarker + Str(EncodePatientRecord(patient)) + kMarker + Str(EncodeDoctorRecord(doctor)) + kMarker + rest);
 }
 
 // Streams as the suite prints them, and one from elsewhere with a page length, bold print and
@@ -170,7 +171,12 @@ void PrinterStreamSeeds(const std::filesystem::path& out) {
       letter + std::string("\0\x1b\x0f\r\n", 5) + " 12345   12-22-26  DOE, JANE\r\nAMOXICILLIN\r\n\x12\r\n");
   Put(out, "printer_stream", "log", letter + std::string("\0", 1) + std::string(32, ' ') + "DRUG USAGE LOG\r\n \r\n");
   Put(out, "printer_stream", "other",
-      std::string("\x1a\x0a\x05\x03", 4) + std::string("\x1b@\x1b" "C\0\x01\x1b" "EBOLD\x1b" "F\x1b" "0A\nB\x1b*\x01\x02\x00xyzw\fC", 31));
+      std::string("\x1a\x0a\x05\x03", 4) + std::string("\x1b@\x1b"
+                                                       "C\0\x01\x1b"
+                                                       "EBOLD\x1b"
+                                                       "F\x1b"
+                                                       "0A\nB\x1b*\x01\x02\x00xyzw\fC",
+                                                       31));
 }
 
 }  // namespace

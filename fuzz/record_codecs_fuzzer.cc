@@ -31,7 +31,8 @@ void RoundTrip(const Bytes& in, size_t length, Decode decode, Encode encode) {
   const Bytes encoded = encode(first);
   Require(encoded == sized, "an unchanged record encodes to the bytes it came from");
   const Record second = decode(encoded);
-  Require(FieldBytes(second, encode, length) == FieldBytes(first, encode, length), "a second decode gives the same fields");
+  Require(FieldBytes(second, encode, length) == FieldBytes(first, encode, length),
+          "a second decode gives the same fields");
 }
 
 // Texts of any length go into their fields cut or padded, and the record keeps its length.
@@ -74,9 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0: RoundTrip<ParameterRecord>(in, kParameterRecordLength, DecodeParameterRecord, EncodeParameterRecord); break;
     case 1: RoundTrip<DrugRecord>(in, kDrugRecordLength, DecodeDrugRecord, EncodeDrugRecord); break;
     case 2: RoundTrip<RxIndexRecord>(in, kRxIndexRecordLength, DecodeRxIndexRecord, EncodeRxIndexRecord); break;
-    case 3: RoundTrip<PrescriptionHeader>(in, kPrescriptionRecordLength, DecodePrescriptionHeader, EncodePrescriptionHeader); break;
-    case 4: RoundTrip<PrescriptionRecord>(in, kPrescriptionRecordLength, DecodePrescriptionRecord, EncodePrescriptionRecord); break;
-    case 5: RoundTrip<PatientIndexRecord>(in, kPatientIndexRecordLength, DecodePatientIndexRecord, EncodePatientIndexRecord); break;
+    case 3:
+      RoundTrip<PrescriptionHeader>(in, kPrescriptionRecordLength, DecodePrescriptionHeader, EncodePrescriptionHeader);
+      break;
+    case 4:
+      RoundTrip<PrescriptionRecord>(in, kPrescriptionRecordLength, DecodePrescriptionRecord, EncodePrescriptionRecord);
+      break;
+    case 5:
+      RoundTrip<PatientIndexRecord>(in, kPatientIndexRecordLength, DecodePatientIndexRecord, EncodePatientIndexRecord);
+      break;
     case 6: RoundTrip<PatientRecord>(in, kPatientRecordLength, DecodePatientRecord, EncodePatientRecord); break;
     case 7: RoundTrip<DoctorRecord>(in, kDoctorRecordLength, DecodeDoctorRecord, EncodeDoctorRecord); break;
     case 8: RoundTrip<SigDescRecord>(in, kSigDescRecordLength, DecodeSigDescRecord, EncodeSigDescRecord); break;

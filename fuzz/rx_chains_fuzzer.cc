@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(lookup.problem.empty(), "a match has no problem");
   }
 
-  const PrescriptionRecord rx = lookup.found ? lookup.prescription
-                                             : DecodePrescriptionRecord(Bytes(head.begin() + std::min<size_t>(4, head.size()), head.end()));
+  const PrescriptionRecord rx =
+      lookup.found ? lookup.prescription
+                   : DecodePrescriptionRecord(Bytes(head.begin() + std::min<size_t>(4, head.size()), head.end()));
   const Directions directions = FullDirections(sigExt.get(), rx);
   // The stored directions and at most one continuation per record of the file.
   Require(directions.text.size() <= rx.Sig.size() + size_t(extRecords) * 28, "directions bounded by the file");

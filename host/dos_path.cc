@@ -66,8 +66,8 @@ Status ResolveDosPath(const DriveMap& drives, const std::string& dosPath, std::s
       std::string tried = "$" + var;
       for (const auto& p : SplitComponents(rest)) tried += "/" + p;
       *hostPath = tried;
-      return Status::BadPath("drive " + std::string(1, char('A' + drive)) + ": of " + dosPath +
-                             " has no folder (" + var + " is not set); tried " + tried);
+      return Status::BadPath("drive " + std::string(1, char('A' + drive)) + ": of " + dosPath + " has no folder (" +
+                             var + " is not set); tried " + tried);
     }
     base = drives.folders[drive];
     shownBase = base;

@@ -9,8 +9,9 @@ namespace {
 
 bool ContainsNoCase(const std::string& hay, const std::string& needle) {
   if (needle.empty()) return true;
-  auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end(),
-                        [](char a, char b) { return std::toupper((unsigned char)a) == std::toupper((unsigned char)b); });
+  auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end(), [](char a, char b) {
+    return std::toupper((unsigned char)a) == std::toupper((unsigned char)b);
+  });
   return it != hay.end();
 }
 

@@ -16,19 +16,24 @@
 namespace vrd {
 
 enum class FileOp {
-  kOpen, kRead, kWrite, kSync, kDelete, kLock,
-  kSize,     // a File's Size
-  kExists,   // fails as "no such file": Exists says false
-  kResolve,  // the DOS path cannot be turned into a host path
+  kOpen,
+  kRead,
+  kWrite,
+  kSync,
+  kDelete,
+  kLock,
+  kSize,           // a File's Size
+  kExists,         // fails as "no such file": Exists says false
+  kResolve,        // the DOS path cannot be turned into a host path
   kPrinterSend,    // a Send of the printer port: no byte of it is taken
   kPrinterFinish,  // the end of a print run
 };
 
 struct FileFault {
   FileOp op = FileOp::kWrite;
-  std::string nameContains;  // matched against the DOS path, without regard to case
-  int skip = 0;              // matching calls let through before the first failure
-  int times = 1;             // failures, then the calls pass again; -1 = from then on
+  std::string nameContains;                    // matched against the DOS path, without regard to case
+  int skip = 0;                                // matching calls let through before the first failure
+  int times = 1;                               // failures, then the calls pass again; -1 = from then on
   Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
 };
 

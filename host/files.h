@@ -63,9 +63,9 @@ class File {
 };
 
 enum class OpenMode {
-  kReadWrite,      // random access; an absent file is created empty (as the suite's OPEN does)
+  kReadWrite,          // random access; an absent file is created empty (as the suite's OPEN does)
   kReadWriteExisting,  // random access; an absent file is NotFound, nothing is created
-  kReadOnly,       // an absent file is NotFound
+  kReadOnly,           // an absent file is NotFound
 };
 
 class FileSystem {
@@ -83,8 +83,7 @@ class FileSystem {
 // A file of fixed-length records numbered from 1, over a File.
 class RecordFile final {
  public:
-  RecordFile(std::unique_ptr<File> file, size_t recordLength)
-      : file_(std::move(file)), recordLength_(recordLength) {}
+  RecordFile(std::unique_ptr<File> file, size_t recordLength) : file_(std::move(file)), recordLength_(recordLength) {}
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 

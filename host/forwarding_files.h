@@ -40,9 +40,7 @@ class ForwardingFile : public File {
   Status Truncate(uint64_t length) override { return target_->Truncate(length); }
   Status Sync() override { return target_->Sync(); }
   void StartSync() override { target_->StartSync(); }
-  Status Lock(LockKind kind, uint64_t offset, uint64_t length) override {
-    return target_->Lock(kind, offset, length);
-  }
+  Status Lock(LockKind kind, uint64_t offset, uint64_t length) override { return target_->Lock(kind, offset, length); }
   bool Replaced() override { return target_->Replaced(); }
   std::unique_ptr<SequentialReader> ReadFrom(uint64_t offset) override { return target_->ReadFrom(offset); }
 

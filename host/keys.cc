@@ -8,10 +8,9 @@ namespace vrd {
 namespace {
 const std::map<std::string, Key>& NamedKeys() {
   static const std::map<std::string, Key> names = {
-      {"Up", keys::Up},       {"Down", keys::Down},   {"Left", keys::Left},
-      {"Right", keys::Right}, {"Home", keys::Home},   {"End", keys::End},
-      {"Ins", keys::Insert},  {"Del", keys::Delete},  {"Esc", keys::Esc},
-      {"Enter", keys::Enter}, {"Bs", keys::Backspace}, {"CtrlA", keys::CtrlA},
+      {"Up", keys::Up},      {"Down", keys::Down},   {"Left", keys::Left},    {"Right", keys::Right},
+      {"Home", keys::Home},  {"End", keys::End},     {"Ins", keys::Insert},   {"Del", keys::Delete},
+      {"Esc", keys::Esc},    {"Enter", keys::Enter}, {"Bs", keys::Backspace}, {"CtrlA", keys::CtrlA},
       {"F1", Key{true, 59}},
   };
   return names;

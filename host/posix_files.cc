@@ -19,9 +19,13 @@ namespace vrd {
 Status ErrnoStatus(const std::string& what, const std::string& path, int error) {
   const std::string m = what + " " + path + ": " + std::strerror(error);
   switch (error) {
-    case ENOENT: case ENOTDIR: return Status::NotFound(m);
-    case ENOSPC: case EDQUOT: return Status::NoSpace(m);
-    case EACCES: case EPERM: case EROFS: return Status::NotPermitted(m);
+    case ENOENT:
+    case ENOTDIR: return Status::NotFound(m);
+    case ENOSPC:
+    case EDQUOT: return Status::NoSpace(m);
+    case EACCES:
+    case EPERM:
+    case EROFS: return Status::NotPermitted(m);
     default: return Status::IoError(m);
   }
 }
@@ -182,11 +186,13 @@ class PosixFile final : public File {
   Status LockStatus(int error) const {
     const std::string place = "bytes of " + path_;
     switch (error) {
-      case EAGAIN: case EACCES: return Status::Locked(place + " are locked by another program");
+      case EAGAIN:
+      case EACCES: return Status::Locked(place + " are locked by another program");
       // No lock manager on the mount (ENOLCK), locks not kept by this file system, or a kernel
       // without open-file-description locks (EINVAL).
-      case ENOLCK: case EOPNOTSUPP: case EINVAL:
-        return Status::NoLocks("the file system of " + path_ + " keeps no record locks");
+      case ENOLCK:
+      case EOPNOTSUPP:
+      case EINVAL: return Status::NoLocks("the file system of " + path_ + " keeps no record locks");
       case EBADF: return Status::NotPermitted("cannot lock " + path_ + " for writing: the file may only be read");
       default: return ErrnoStatus("cannot lock", path_, error);
     }

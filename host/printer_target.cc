@@ -263,8 +263,7 @@ Status PrinterTarget::WriteAll(const char* p, size_t n) {
     if (w < 0 && errno == EPIPE)
       return Status::Refused("the printer LPT1: (" + description_ + ") stopped taking bytes");
     const int error = w < 0 ? errno : EIO;
-    return Status::Refused("the printer LPT1: (" + description_ + ") does not take the bytes: " +
-                           std::strerror(error));
+    return Status::Refused("the printer LPT1: (" + description_ + ") does not take the bytes: " + std::strerror(error));
   }
   return Status::Ok();
 }

@@ -68,7 +68,7 @@ class PrinterTarget final : public PrinterPort {
   int fd_ = -1;
   bool isDevice_ = false;
   pid_t child_ = -1;
-  int outputFd_ = -1;  // the command's standard output and error, for messages
+  int outputFd_ = -1;      // the command's standard output and error, for messages
   bool timedOut_ = false;  // the last write failed on the time limit
 };
 

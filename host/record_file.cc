@@ -4,9 +4,7 @@
 
 namespace vrd {
 
-Status File::Lock(LockKind, uint64_t, uint64_t) {
-  return Status::NoLocks("this file keeps no record locks");
-}
+Status File::Lock(LockKind, uint64_t, uint64_t) { return Status::NoLocks("this file keeps no record locks"); }
 
 std::unique_ptr<SequentialReader> File::ReadFrom(uint64_t offset) {
   return std::make_unique<CopyingReader>(*this, offset);

@@ -39,7 +39,10 @@ class Screen final {
   void Write(std::string_view text);
   // Line end: column 1 of the next row (the cursor stays on row 25 at the bottom).
   void NewLine();
-  void WriteLine(std::string_view text) { Write(text); NewLine(); }
+  void WriteLine(std::string_view text) {
+    Write(text);
+    NewLine();
+  }
   void SetCursorVisible(bool on) { cursorVisible_ = on; }
   // The bell (character 7 on the PC screen): counted, and sounded by the terminal host.
   void Bell() { ++bells_; }

@@ -9,7 +9,13 @@ namespace vrd {
 class [[nodiscard]] Status final {
  public:
   enum class Code {
-    kOk, kNotFound, kBadPath, kNoSpace, kIoError, kRefused, kNotPermitted,
+    kOk,
+    kNotFound,
+    kBadPath,
+    kNoSpace,
+    kIoError,
+    kRefused,
+    kNotPermitted,
     kLocked,   // a record lock of another terminal covers the bytes asked for
     kNoLocks,  // the file system keeps no record locks
   };

@@ -20,8 +20,8 @@ bool TerminalCanBeUsed(std::string* why) {
   int found = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
     // 1: a hard-copy terminal; 0: no description, or a generic one; -1: no database at all.
-    *why = "This program cannot use this terminal (" + named + "): " +
-           (found == 1 ? "it cannot move its cursor." : "it has no usable terminal description.");
+    *why = "This program cannot use this terminal (" + named +
+           "): " + (found == 1 ? "it cannot move its cursor." : "it has no usable terminal description.");
     return false;
   }
   const char* cup = tigetstr("cup");

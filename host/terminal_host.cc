@@ -81,9 +81,8 @@ void DefineKeyVariants() {
     const char* sequence;
     int key;
   } kVariants[] = {
-      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
-      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
-      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[4~", KEY_END},
+      {"\033[8~", KEY_END},  {"\033[F", KEY_END},   {"\033OF", KEY_END},  {"\033[2~", KEY_IC},  {"\033[3~", KEY_DC},
   };
   for (const auto& v : kVariants)
     if (key_defined(v.sequence) == 0) define_key(v.sequence, v.key);
@@ -333,18 +332,30 @@ Key TerminalHost::ReadKey() {
 std::optional<Key> TerminalHost::Decode(int kind, uint32_t ch) {
   if (kind == KEY_CODE_YES) {
     switch (ch) {
-      case KEY_UP: case KEY_SR: return keys::Up;
-      case KEY_DOWN: case KEY_SF: return keys::Down;
-      case KEY_LEFT: case KEY_SLEFT: return keys::Left;
-      case KEY_RIGHT: case KEY_SRIGHT: return keys::Right;
-      case KEY_HOME: case KEY_SHOME: case KEY_A1: return keys::Home;
-      case KEY_END: case KEY_SEND: case KEY_C1: return keys::End;
-      case KEY_IC: case KEY_SIC: return keys::Insert;
-      case KEY_DC: case KEY_SDC: return keys::Delete;
+      case KEY_UP:
+      case KEY_SR: return keys::Up;
+      case KEY_DOWN:
+      case KEY_SF: return keys::Down;
+      case KEY_LEFT:
+      case KEY_SLEFT: return keys::Left;
+      case KEY_RIGHT:
+      case KEY_SRIGHT: return keys::Right;
+      case KEY_HOME:
+      case KEY_SHOME:
+      case KEY_A1: return keys::Home;
+      case KEY_END:
+      case KEY_SEND:
+      case KEY_C1: return keys::End;
+      case KEY_IC:
+      case KEY_SIC: return keys::Insert;
+      case KEY_DC:
+      case KEY_SDC: return keys::Delete;
       case KEY_BACKSPACE: return keys::Backspace;
       case KEY_ENTER: return keys::Enter;
-      case KEY_PPAGE: case KEY_A3: return Key{true, 73};
-      case KEY_NPAGE: case KEY_C3: return Key{true, 81};
+      case KEY_PPAGE:
+      case KEY_A3: return Key{true, 73};
+      case KEY_NPAGE:
+      case KEY_C3: return Key{true, 81};
       case KEY_B2: return Key{true, 76};
       case KEY_BTAB: return Key{true, 15};
       default: break;
@@ -359,8 +370,10 @@ std::optional<Key> TerminalHost::Decode(int kind, uint32_t ch) {
 
 std::optional<Key> TerminalHost::CharacterKey(uint32_t ch) const {
   switch (ch) {
-    case 13: case 10: return keys::Enter;
-    case 8: case 127: return keys::Backspace;
+    case 13:
+    case 10: return keys::Enter;
+    case 8:
+    case 127: return keys::Backspace;
     case 0: return std::nullopt;
     default: break;
   }

@@ -6,10 +6,10 @@ namespace vrd {
 
 struct CostRuleResult {
   enum class Kind {
-    kCost,          // unitCost holds the new unit cost
-    kNoQuantity,    // the quantity is 0: there is nothing to spread the value over
-    kTooLarge,      // the cost in ten-thousandths does not fit 32 bits (or is infinite)
-    kNotANumber,    // the stored values give no number (a damaged unit cost)
+    kCost,        // unitCost holds the new unit cost
+    kNoQuantity,  // the quantity is 0: there is nothing to spread the value over
+    kTooLarge,    // the cost in ten-thousandths does not fit 32 bits (or is infinite)
+    kNotANumber,  // the stored values give no number (a damaged unit cost)
   };
   Kind kind = Kind::kCost;
   double unitCost = 0;

@@ -31,8 +31,7 @@ std::string CostProblem(CostRuleResult::Kind kind) {
     case CostRuleResult::Kind::kTooLarge:
       return "New Unit Cost would be over 214748.3647 and cannot be kept - Press any Key";
     case CostRuleResult::Kind::kNotANumber:
-    case CostRuleResult::Kind::kCost:
-      break;
+    case CostRuleResult::Kind::kCost: break;
   }
   return "The stored Unit Cost is damaged: count the stock as 0 first - Press any Key";
 }
@@ -92,13 +91,13 @@ bool KeyReceivedCost(Program& p, double* cost) {
     if (r != ResultAccepted) continue;
     *cost = ReceivedCost(costText);
     if (*cost < 0.001) {
-      ShowMessageAndWait(p, kReceiptMessageRow,
-                         "Cost of Quantity received must be greater than zero - Press any Key", 68);
+      ShowMessageAndWait(p, kReceiptMessageRow, "Cost of Quantity received must be greater than zero - Press any Key",
+                         68);
       continue;
     }
     if (*cost > 9999.999) {
-      ShowMessageAndWait(p, kReceiptMessageRow,
-                         "Cost of Quantity received must be less than 9999.999 - Press any Key", 69);
+      ShowMessageAndWait(p, kReceiptMessageRow, "Cost of Quantity received must be less than 9999.999 - Press any Key",
+                         69);
       continue;
     }
     UseInputColors(p);
@@ -157,7 +156,7 @@ ActionEnd EnterReceivedInventory(Program& p, DrugRecord& d) {
   // user in the receipt; a count puts it right first.
   if (d.QuantityOnHand < 0 || d.QuantityOnHand > kMostOnHand) {
     ShowMessageAndWait(p, kReceiptMessageRow,
-                         "Quantity On Hand is out of range: count the stock first - Press any Key");
+                       "Quantity On Hand is out of range: count the stock first - Press any Key");
     return ActionEnd::kAbandoned;
   }
   int received = 0;

@@ -5,7 +5,9 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "STOCKER",
       .arguments = "",
-      .description = "Keeps the quantity on hand and the unit cost of each drug in DRUGS.DAT, in the data directory that SETTINGS.DAT in the current directory names.",
+      .description =
+          "Keeps the quantity on hand and the unit cost of each drug in DRUGS.DAT, in the data directory that "
+          "SETTINGS.DAT in the current directory names.",
       .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
       .manual = "STOCKER(1)",
   };

@@ -12,7 +12,7 @@ namespace vrd {
 
 struct LabelCodesRead {
   std::array<uint8_t, 10> codes{};  // all 0 when the drug cannot be read
-  std::string problem;             // set when the drug record cannot be read
+  std::string problem;              // set when the drug record cannot be read
 };
 
 // Opens DRUGS.DAT for this one read.

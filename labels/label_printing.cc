@@ -41,7 +41,8 @@ void ClearFailureRows(Program& p) {
 // The reason takes row 23 and, when it is longer, rows 24 and 25; the question is on row 22.
 bool AskToTryAgain(Program& p, const Status& failure) {
   const std::string text =
-      "Label printing failed: " + (failure.message().empty() ? std::string("the printer did not take the label") : failure.message());
+      "Label printing failed: " +
+      (failure.message().empty() ? std::string("the printer did not take the label") : failure.message());
   ClearFailureRows(p);
   UseErrorColors(p);
   WriteWrapped(p, {23, 24, 25}, text);

@@ -5,7 +5,9 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "RXCOPY",
       .arguments = "",
-      .description = "Finds a prescription by its R/X number and reprints its label on LPT1:, from the data files in the data directory that SETTINGS.DAT in the current directory names.",
+      .description =
+          "Finds a prescription by its R/X number and reprints its label on LPT1:, from the data files in the data "
+          "directory that SETTINGS.DAT in the current directory names.",
       .settings = vrd::kScreenProgramSettings,
       .manual = "RXCOPY(1)",
   };

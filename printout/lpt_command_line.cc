@@ -108,9 +108,12 @@ bool ParseLptCommandLine(const std::vector<std::string>& args, LptCommand* comma
     }
   }
   const std::string& sub = args[0];
-  if (sub == "text") command->kind = OutputKind::kText;
-  else if (sub == "pdf") command->kind = OutputKind::kPdf;
-  else if (sub == "png") command->kind = OutputKind::kPng;
+  if (sub == "text")
+    command->kind = OutputKind::kText;
+  else if (sub == "pdf")
+    command->kind = OutputKind::kPdf;
+  else if (sub == "png")
+    command->kind = OutputKind::kPng;
   else {
     *error = "unknown subcommand '" + sub + "': text, pdf or png";
     return false;

@@ -25,9 +25,9 @@ class PageDrawing final {
  private:
   struct Face {
     cairo_scaled_font_t* font = nullptr;
-    double pitch = 0;                    // points from one character to the next
+    double pitch = 0;                        // points from one character to the next
     std::array<unsigned long, 256> glyph{};  // the glyph of each code page byte
-    std::array<bool, 256> drawn{};       // false: nothing to draw (blanks)
+    std::array<bool, 256> drawn{};           // false: nothing to draw (blanks)
   };
   static int Index(bool condensed, bool bold) { return (condensed ? 1 : 0) + (bold ? 2 : 0); }
   bool LoadFace(cairo_font_face_t* face, double pitch, Face* out, std::string* error);

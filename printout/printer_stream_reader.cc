@@ -24,17 +24,45 @@ int Word(const std::string& s, size_t at) { return uint8_t(s[at]) + 256 * uint8_
 // how many parameter bytes they take, so that a parameter is never printed as a character.
 int FixedParameters(uint8_t command) {
   switch (command) {
-    case '!': case '-': case '3': case 'A': case 'J': case 'Q': case 'l': case 'x': case 'k':
-    case 't': case 'R': case 'W': case 'w': case 'U': case 'S': case 'a': case 'p': case 'r':
-    case 'N': case 'j': case '+': case '/': case 'I': case 'i': case 's': case 'q': case '%':
-    case 'm': case 'h':
-      return 1;
-    case '$': case '\\': case 'c': case 'e': case 'f': case '?':
-      return 2;
-    case ':': case 'X': case '&':
-      return 3;
-    default:
-      return 0;
+    case '!':
+    case '-':
+    case '3':
+    case 'A':
+    case 'J':
+    case 'Q':
+    case 'l':
+    case 'x':
+    case 'k':
+    case 't':
+    case 'R':
+    case 'W':
+    case 'w':
+    case 'U':
+    case 'S':
+    case 'a':
+    case 'p':
+    case 'r':
+    case 'N':
+    case 'j':
+    case '+':
+    case '/':
+    case 'I':
+    case 'i':
+    case 's':
+    case 'q':
+    case '%':
+    case 'm':
+    case 'h': return 1;
+    case '$':
+    case '\\':
+    case 'c':
+    case 'e':
+    case 'f':
+    case '?': return 2;
+    case ':':
+    case 'X':
+    case '&': return 3;
+    default: return 0;
   }
 }
 
@@ -47,11 +75,15 @@ EscapeShape ShapeOf(const std::string& s) {
       if (n < 3) return {};
       if (s[2] != 0) return {EscapeShape::kComplete};
       return n < 4 ? EscapeShape{} : EscapeShape{EscapeShape::kComplete};
-    case 'B': case 'D':  // tab stops, up to a NUL
+    case 'B':
+    case 'D':  // tab stops, up to a NUL
       return {EscapeShape::kUpToNul, 64};
     case 'b':  // ESC b n, then tab stops up to a NUL
       return n < 3 ? EscapeShape{} : EscapeShape{EscapeShape::kUpToNul, 64};
-    case 'K': case 'L': case 'Y': case 'Z':  // bit images: nL nH columns of one byte
+    case 'K':
+    case 'L':
+    case 'Y':
+    case 'Z':  // bit images: nL nH columns of one byte
       return n < 4 ? EscapeShape{} : EscapeShape{EscapeShape::kDataFollows, Word(s, 2)};
     case '^':  // nine-pin bit images: m nL nH, two bytes a column
       return n < 5 ? EscapeShape{} : EscapeShape{EscapeShape::kDataFollows, 2 * int64_t(Word(s, 3))};
@@ -63,8 +95,7 @@ EscapeShape ShapeOf(const std::string& s) {
     }
     case '(':  // ESC ( c nL nH and that many bytes
       return n < 5 ? EscapeShape{} : EscapeShape{EscapeShape::kDataFollows, Word(s, 3)};
-    default:
-      return n < size_t(2 + FixedParameters(command)) ? EscapeShape{} : EscapeShape{EscapeShape::kComplete};
+    default: return n < size_t(2 + FixedParameters(command)) ? EscapeShape{} : EscapeShape{EscapeShape::kComplete};
   }
 }
 
@@ -89,12 +120,8 @@ void PrinterStreamReader::Feed(std::string_view bytes) {
 
 void PrinterStreamReader::Byte(uint8_t b) {
   switch (state_) {
-    case State::kText:
-      TextByte(b);
-      return;
-    case State::kEscape:
-      EscapeByte(b);
-      return;
+    case State::kText: TextByte(b); return;
+    case State::kEscape: EscapeByte(b); return;
     case State::kSkipData:
       if (--skipLeft_ <= 0) state_ = State::kText;
       return;
@@ -106,29 +133,17 @@ void PrinterStreamReader::Byte(uint8_t b) {
 
 void PrinterStreamReader::TextByte(uint8_t b) {
   switch (b) {
-    case pc::kNul:
-      return;  // the readiness probe prints nothing
+    case pc::kNul: return;  // the readiness probe prints nothing
     case pc::kEsc:
       escape_.assign(1, char(b));
       state_ = State::kEscape;
       return;
-    case pc::kCarriageReturn:
-      x_ = 0;
-      return;
-    case pc::kLineFeed:
-      LineFeed();
-      return;
-    case pc::kFormFeed:
-      FormFeed();
-      return;
-    case pc::kShiftIn:
-      condensed_ = true;
-      return;
-    case pc::kDc2:
-      condensed_ = false;
-      return;
-    default:
-      break;
+    case pc::kCarriageReturn: x_ = 0; return;
+    case pc::kLineFeed: LineFeed(); return;
+    case pc::kFormFeed: FormFeed(); return;
+    case pc::kShiftIn: condensed_ = true; return;
+    case pc::kDc2: condensed_ = false; return;
+    default: break;
   }
   if (b < 32) {
     ++skipped_;
@@ -141,8 +156,7 @@ void PrinterStreamReader::EscapeByte(uint8_t b) {
   escape_ += char(b);
   const EscapeShape shape = ShapeOf(escape_);
   switch (shape.kind) {
-    case EscapeShape::kIncomplete:
-      return;
+    case EscapeShape::kIncomplete: return;
     case EscapeShape::kComplete:
       state_ = State::kText;
       Interpret(escape_);
@@ -181,8 +195,7 @@ void PrinterStreamReader::Interpret(const std::string& s) {
       }
       break;  // a length the command set does not allow
     }
-    default:
-      break;
+    default: break;
   }
   ++skipped_;
 }

@@ -51,8 +51,8 @@ class PrinterStreamReader final {
   const PageSetup setup_;
   const PageSink sink_;
   State state_ = State::kText;
-  std::string escape_;         // the escape sequence read so far, ESC included
-  int64_t skipLeft_ = 0;       // bytes of a skipped sequence still to come
+  std::string escape_;    // the escape sequence read so far, ESC included
+  int64_t skipLeft_ = 0;  // bytes of a skipped sequence still to come
   int64_t skipped_ = 0;
   int64_t pages_ = 0;
 
@@ -66,8 +66,8 @@ class PrinterStreamReader final {
   int x_ = 0;
   int y_ = 0;
   PrintedPage page_;
-  bool lineOpen_ = false;      // page_.lines.back() is the line at y_
-  bool touched_ = false;       // something printed or fed on this page
+  bool lineOpen_ = false;          // page_.lines.back() is the line at y_
+  bool touched_ = false;           // something printed or fed on this page
   bool pageFromOverflow_ = false;  // this page began because the last one was full
 };
 

@@ -82,8 +82,7 @@ Status SaveParameters(SettingsSession& s, const ParameterRecord& record) {
   if (!status.ok()) return status;
   // One call for the whole record, under the exclusive lock: a refused write is one failed
   // call, never half a record taken for a save, and no other terminal reads it half written.
-  return WriteParameterRecord(s.p, settings, EncodeParameterRecord(record),
-                              [&] { Restore(settings.file(), old); });
+  return WriteParameterRecord(s.p, settings, EncodeParameterRecord(record), [&] { Restore(settings.file(), old); });
 }
 
 std::string FailureInWords(const Status& failure) {
@@ -98,8 +97,7 @@ std::string FailureInWords(const Status& failure) {
 
 void ReportSaveFailure(SettingsSession& s, const Status& failure) {
   UseErrorColors(s.p);
-  WriteAt(s.p, kSecondMessageRow, 1,
-          PadRight("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure), 79));
+  WriteAt(s.p, kSecondMessageRow, 1, PadRight("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure), 79));
   UseNormalColors(s.p);
 }
 

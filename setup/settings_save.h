@@ -8,10 +8,10 @@
 namespace vrd {
 
 enum class Confirmation {
-  kSave,              // "Y"
-  kBackToCondensed,   // Up arrow: the walk goes on at the condensed print field
-  kRestart,           // any other answer: the walk starts again at the data directory
-  kLeave,             // Esc after a save that failed: leave without saving
+  kSave,             // "Y"
+  kBackToCondensed,  // Up arrow: the walk goes on at the condensed print field
+  kRestart,          // any other answer: the walk starts again at the data directory
+  kLeave,            // Esc after a save that failed: leave without saving
 };
 
 // "SATISFIED WITH THESE ANSWERS ?" on row 19. After a failed save the question is asked again

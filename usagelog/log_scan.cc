@@ -206,14 +206,14 @@ class PatientNameCache final {
   Bytes index_;
   int64_t patientRecords_ = 0;
   std::vector<int16_t> cachedRecord_ = std::vector<int16_t>(kCacheSlots, 0);
-  std::vector<std::array<char, kPatientNameWidth>> names_ = std::vector<std::array<char, kPatientNameWidth>>(kCacheSlots);
+  std::vector<std::array<char, kPatientNameWidth>> names_ =
+      std::vector<std::array<char, kPatientNameWidth>>(kCacheSlots);
   Bytes raw_;
 };
 
 class Scan final {
  public:
-  Scan(Program& p, SelectedDrugList& list, const LogDateRange& range)
-      : p_(p), list_(list), window_(range) {
+  Scan(Program& p, SelectedDrugList& list, const LogDateRange& range) : p_(p), list_(list), window_(range) {
     for (const SelectedDrug& drug : list_.entries) listed_.set(uint16_t(drug.DrugNumber));
   }
 
@@ -243,8 +243,8 @@ class Scan final {
     std::string what;
     Status s = OpenEmptyUnsorted(p_.host.files(), &unsorted_, &what);
     if (!s.ok()) return Fail(what, s);
-    s = OpenRecordFile(p_.host.files(), p_.catalogue.PathOf("DRUSELOG.WRK"), OpenMode::kReadWrite,
-                       kLogWorkRecordLength, &work_);
+    s = OpenRecordFile(p_.host.files(), p_.catalogue.PathOf("DRUSELOG.WRK"), OpenMode::kReadWrite, kLogWorkRecordLength,
+                       &work_);
     if (!s.ok()) return Fail("The log's work file DRUSELOG.WRK cannot be opened.", s);
     writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_);
     s = patientNames_.Open(*patIndex_, *patients_);

@@ -123,10 +123,10 @@ struct DateField {
   DateStep accepted;
 };
 
-constexpr DateField kBeginField{1, "ENTER BEGINNING DATE OF LOG ", 30, "BEGINNING DATE FORMAT IS 'MM-DD-YY'",
-                                DateStep::kLeave, DateStep::kEnd};
-constexpr DateField kEndField{43, "ENDING DATE ", 55, "ENDING DATE FORMAT IS 'MM-DD-YY'", DateStep::kBegin,
-                              DateStep::kCheck};
+constexpr DateField kBeginField{
+    1, "ENTER BEGINNING DATE OF LOG ", 30, "BEGINNING DATE FORMAT IS 'MM-DD-YY'", DateStep::kLeave, DateStep::kEnd};
+constexpr DateField kEndField{
+    43, "ENDING DATE ", 55, "ENDING DATE FORMAT IS 'MM-DD-YY'", DateStep::kBegin, DateStep::kCheck};
 
 // Keys one date and says which step comes next. Down, and a date not in the MM-DD-YY form,
 // keep the field; Esc goes straight to the check.

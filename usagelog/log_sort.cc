@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-
 namespace vrd {
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -49,9 +48,7 @@ struct Keyed {
   std::string_view line;
 };
 
-size_t LineCount(std::string_view text) {
-  return size_t(std::count(text.begin(), text.end(), '\n')) + 1;
-}
+size_t LineCount(std::string_view text) { return size_t(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 uint64_t BigEndianAt(std::string_view line, size_t from) {
   uint64_t v = 0;

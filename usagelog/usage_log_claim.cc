@@ -13,8 +13,9 @@ bool ClaimUsageLog(Program& p, std::unique_ptr<File>* held) {
   if (s.ok()) s = (*held)->Lock(LockKind::kExclusive, kUsageLogByte, 1);
   if (s.code() == Status::Code::kLocked) {
     held->reset();
-    ShowLogProblem(p, LogProblem{"A usage log is being made at another terminal; its work files are left alone.",
-                                 Status::Locked("Only one usage log at a time is made from one data folder: try again later.")});
+    ShowLogProblem(
+        p, LogProblem{"A usage log is being made at another terminal; its work files are left alone.",
+                      Status::Locked("Only one usage log at a time is made from one data folder: try again later.")});
     return false;
   }
   // A work file that cannot be opened is the scan's to report, in its own words.

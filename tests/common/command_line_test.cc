@@ -14,8 +14,9 @@ namespace {
 const ProgramFacts kFacts{
     .name = "TOOL",
     .arguments = "FILE [COUNT]",
-    .description = "Does one thing to FILE. This sentence is long enough that the paragraph has to be wrapped "
-                   "onto a second line of the help.",
+    .description =
+        "Does one thing to FILE. This sentence is long enough that the paragraph has to be wrapped "
+        "onto a second line of the help.",
     .settings = {kDriveFolders, kPrinterTarget},
     .manual = "TOOL(1)",
 };

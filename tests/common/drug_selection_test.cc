@@ -46,8 +46,8 @@ TEST(SelectDrug, NameChecksShowTheirMessages) {
     ASSERT_FALSE(run.Keys(std::string(c.typed) + "{Enter}{Snap:told}x"));
     const Screen& told = run.Snap("told");
     EXPECT_EQ(Row(told, 21), c.message);
-    EXPECT_TRUE(testing::ColorsAre(told, 21, 1, int(std::string(c.message).size()), testing::kErrorFg,
-                                   testing::kErrorBg));
+    EXPECT_TRUE(
+        testing::ColorsAre(told, 21, 1, int(std::string(c.message).size()), testing::kErrorFg, testing::kErrorBg));
     ExpectCursor(told, 21, c.cursorColumn);
     EXPECT_EQ(told.foreground(), testing::kNormalFg);
     EXPECT_EQ(Row(run.host(), 21), "Press ESC to Exit");
@@ -97,8 +97,9 @@ TEST(SelectDrug, FiftyMatchesArePagedThirtyAtATime) {
   const std::string file = dataset::BuildDrugFile(testing::NumberedDrugs("BETA", 50));
   testing::StockerRun run(file);
   // 0 is Enter on the empty field; -3 fills the field, so it is taken at once.
-  ASSERT_FALSE(run.Keys("BE{Enter}{Snap:page 1}{Enter}{Snap:page 2}0{Enter}{Snap:page 1 again}51{Snap:beyond}"
-                        "x-3{Snap:negative}40"));
+  ASSERT_FALSE(
+      run.Keys("BE{Enter}{Snap:page 1}{Enter}{Snap:page 2}0{Enter}{Snap:page 1 again}51{Snap:beyond}"
+               "x-3{Snap:negative}40"));
 
   EXPECT_EQ(ListArea(run.Snap("page 1")), Page(1));
   EXPECT_EQ(Row(run.Snap("page 1"), 23), "Select Drug wanted (Press Enter for more Drugs) ?");

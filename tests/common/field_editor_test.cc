@@ -47,18 +47,22 @@ TEST_F(FieldEditorTest, KeysFiltersAndExitValues) {
       {"Esc", KindWholeNumber, 3, "123", "4{Esc}", "4  ", ResultEscape},
       {"minus after a digit goes to the front", KindWholeNumber, 3, "   ", "5-{Enter}", "-5 ", ResultAccepted},
       {"minus at the last place goes to the front", KindWholeNumber, 3, "   ", "12-", "-12", ResultAccepted},
-      {"second minus refused even after rubbing out", KindWholeNumber, 3, "   ", "-{Bs}{Bs}-5{Enter}", "5  ", ResultAccepted},
+      {"second minus refused even after rubbing out", KindWholeNumber, 3, "   ", "-{Bs}{Bs}-5{Enter}", "5  ",
+       ResultAccepted},
       {"point once in decimals", KindDecimal, 6, "", "1.2.5{Enter}", "1.25  ", ResultAccepted},
       {"no point in whole numbers", KindWholeNumber, 4, "", "1.5{Enter}", "15  ", ResultAccepted},
       {"letters refused in numbers", KindWholeNumber, 3, "", "a1b{Enter}", "1  ", ResultAccepted},
       {"codes above 126 refused in text", KindText, 3, "", "{#200}{#127}a{Enter}", "a  ", ResultAccepted},
-      {"insert keeps the old value; pushed-out character lost", KindText, 4, "abcd", "{Ins}x{Enter}", "xabc", ResultAccepted},
+      {"insert keeps the old value; pushed-out character lost", KindText, 4, "abcd", "{Ins}x{Enter}", "xabc",
+       ResultAccepted},
       {"insert in the middle", KindText, 4, "abcd", "{Right}{Ins}xy{Enter}", "axyb", ResultAccepted},
-      {"overwrite after the first clear goes one by one", KindText, 4, "abcd", "{End}{Home}x{Right}y{Enter}", "x y ", ResultAccepted},
+      {"overwrite after the first clear goes one by one", KindText, 4, "abcd", "{End}{Home}x{Right}y{Enter}", "x y ",
+       ResultAccepted},
       {"Delete pulls the rest left", KindText, 4, "abcd", "{Right}{Del}{Enter}", "acd ", ResultAccepted},
       {"Delete on the last place blanks it", KindText, 4, "abcd", "{End}{Del}{Enter}", "abc ", ResultAccepted},
       {"Backspace at 1 does nothing", KindText, 3, "abc", "{Bs}{Enter}", "abc", ResultAccepted},
-      {"Backspace rubs out the character before", KindText, 4, "abcd", "{Right}{Right}{Bs}{Enter}", "acd ", ResultAccepted},
+      {"Backspace rubs out the character before", KindText, 4, "abcd", "{Right}{Right}{Bs}{Enter}", "acd ",
+       ResultAccepted},
       {"End then typing ends on the last place", KindText, 3, "abc", "{End}z", "abz", ResultAccepted},
       {"yes/no never clears", KindYesNo, 1, "Y", "{Ins}{Ins}n", "N", ResultAccepted},
       {"other extended keys ignored", KindText, 2, "ab", "{F1}{Enter}", "ab", ResultAccepted},
@@ -94,7 +98,9 @@ TEST_F(FieldEditorTest, InsertModeShowsTheMarkerAtTheCursor) {
   std::string text = "abcd";
   EXPECT_THROW(EditField(program, 2, 1, KindText, text, 4), ScriptExhausted);
   // The marker (character 127) stands at the cursor with the rest shifted one place right.
-  EXPECT_EQ(host.screen().Text(2, 1, 5), "a\x7f" "bcd");
+  EXPECT_EQ(host.screen().Text(2, 1, 5),
+            "a\x7f"
+            "bcd");
   EXPECT_EQ(host.screen().column(), 2);
 }
 

@@ -12,11 +12,20 @@ TEST(NumberToTextTest, WritesRealsAsTheSuiteShowsThem) {
     const char* text;
   };
   const Case cases[] = {
-      {0.5, true, ".5"},        {-0.5, true, "-.5"},         {3, true, "3"},
-      {0, true, "0"},           {1.2345, true, "1.2345"},    {2.5, false, "2.5"},
-      {0.1, true, ".1"},        {0.1, false, ".1"},          {1234567, true, "1234567"},
-      {12345678, true, "12345680"}, {4.255, true, "4.255"},  {-1234.5, false, "-1234.5"},
-      {0.0005, false, ".0005"}, {100.0 / 3.0, false, "33.33333333333334"},
+      {0.5, true, ".5"},
+      {-0.5, true, "-.5"},
+      {3, true, "3"},
+      {0, true, "0"},
+      {1.2345, true, "1.2345"},
+      {2.5, false, "2.5"},
+      {0.1, true, ".1"},
+      {0.1, false, ".1"},
+      {1234567, true, "1234567"},
+      {12345678, true, "12345680"},
+      {4.255, true, "4.255"},
+      {-1234.5, false, "-1234.5"},
+      {0.0005, false, ".0005"},
+      {100.0 / 3.0, false, "33.33333333333334"},
       {100.0f / 3.0f, true, "33.33333"},
   };
   for (const auto& c : cases) {
@@ -33,8 +42,8 @@ TEST(ValueOfTextTest, SkipsBlanksAndStopsAtTheFirstOtherCharacter) {
     double value;
   };
   const Case cases[] = {
-      {"", 0},      {"      ", 0},   {" 1 2", 12}, {"-5", -5},     {"- 5", -5},
-      {"4.255", 4.255}, {"12-", 12}, {"-", 0},     {"1.5.2", 1.5}, {"  .5", 0.5},
+      {"", 0},          {"      ", 0}, {" 1 2", 12}, {"-5", -5},     {"- 5", -5},
+      {"4.255", 4.255}, {"12-", 12},   {"-", 0},     {"1.5.2", 1.5}, {"  .5", 0.5},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ValueOfText(c.text), c.value) << "'" << c.text << "'";
   EXPECT_EQ(RoundToInt32(2.5), 2);

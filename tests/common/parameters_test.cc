@@ -21,11 +21,17 @@ Bytes HandMadeRecord() {
     b[40 + 2 * i] = uint8_t(colours[i]);
     b[41 + 2 * i] = 0;
   }
-  b[56] = 0x39; b[57] = 0x30; b[58] = 0; b[59] = 0;  // 12345
+  b[56] = 0x39;
+  b[57] = 0x30;
+  b[58] = 0;
+  b[59] = 0;  // 12345
   text(60, "12-22-2026");
-  b[70] = 0x00; b[71] = 0x00; b[72] = 0x20; b[73] = 0x40;  // 2.5f
-  b[74] = 0x07;                                          // reserved word
-  b[80] = 0xAB;                                          // reserved, never interpreted
+  b[70] = 0x00;
+  b[71] = 0x00;
+  b[72] = 0x20;
+  b[73] = 0x40;  // 2.5f
+  b[74] = 0x07;  // reserved word
+  b[80] = 0xAB;  // reserved, never interpreted
   text(84, "RESERVED TEXT KEPT       ");
   b[109] = 3;
   b[117] = 'Y';
@@ -112,10 +118,10 @@ TEST(LoadParametersForEditTest, RepairsBlankValuesAndTheVersionAtOnce) {
   ScriptedHost host;
   Bytes b = HandMadeRecord();
   for (int i = 0; i < 20; ++i) b[i] = ' ';
-  b[42] = 0;       // title background black
-  b[52] = 0;       // error foreground 0
-  b[117] = 'y';    // lower case counts as no
-  b[127] = 0;      // old layout version
+  b[42] = 0;     // title background black
+  b[52] = 0;     // error foreground 0
+  b[117] = 'y';  // lower case counts as no
+  b[127] = 0;    // old layout version
   host.WriteFile("SETTINGS.DAT", std::string(b.begin(), b.end()));
   Program p(host);
   ParameterEdit edit;

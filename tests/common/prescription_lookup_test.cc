@@ -17,17 +17,23 @@ using testing::InstallFiles;
 using testing::OpenData;
 
 TEST(RxBucket, NumberModHundredPlusOneWithFloorForNegatives) {
-  const struct { int32_t rx; int bucket; } cases[] = {
-      {0, 1}, {100, 1}, {1000, 1}, {99, 100}, {12345, 46}, {-5, 96}, {-100, 1}, {-101, 100},
-      {2147483647, 48}, {-2147483647 - 1, 53},
+  const struct {
+    int32_t rx;
+    int bucket;
+  } cases[] = {
+      {0, 1},   {100, 1},  {1000, 1},   {99, 100},        {12345, 46},
+      {-5, 96}, {-100, 1}, {-101, 100}, {2147483647, 48}, {-2147483647 - 1, 53},
   };
   for (const auto& c : cases) EXPECT_EQ(RxBucket(c.rx), c.bucket) << c.rx;
 }
 
 TEST(DateNumberToText, MonthDayYearWithZerosForTheYears2000To2009) {
-  const struct { int32_t date; const char* text; } cases[] = {
+  const struct {
+    int32_t date;
+    const char* text;
+  } cases[] = {
       {890101, "01-01-89"}, {261222, "12-22-26"}, {105, "01-05-00"}, {91231, "12-31-09"},
-      {0, "00-00-00"},      {991231, "12-31-99"}, {-5, "  --5-  "}, {1234567, "**-**-**"},
+      {0, "00-00-00"},      {991231, "12-31-99"}, {-5, "  --5-  "},  {1234567, "**-**-**"},
   };
   for (const auto& c : cases) EXPECT_EQ(DateNumberToText(c.date), c.text) << c.date;
 }
@@ -136,7 +142,12 @@ TEST_F(ResolveTest, PatientThroughTheIndexWithAndWithoutTheNumberCheck) {
 }
 
 TEST(DoctorNameCheck, ComparesTheShorterTrimmedLength) {
-  const struct { const char* first; const char* last; const char* given; bool match; } cases[] = {
+  const struct {
+    const char* first;
+    const char* last;
+    const char* given;
+    bool match;
+  } cases[] = {
       {"AB", "CDEFG", "AB CDE", true}, {"AB", "CDX", "AB CDE", false}, {"AB", "CDEFG", "", true},
       {"", "", "ANYONE", true},        {"ab", "CDE", "AB CDE", false}, {"  AB ", "CDE", "  AB CDE  ", true},
   };

@@ -16,28 +16,28 @@ void LayText(Bytes& b, size_t at, const std::string& text) {
 }
 
 TEST(PrescriptionRecordCodec, ReadsEveryFieldAtItsOffsetAndWritesTheSameBytesBack) {
-  Bytes b(256, 0xEE);  // unused bytes hold a pattern that must survive
-  Lay(b, 0, {0x39, 0x30, 0x00, 0x00});  // RxNumber 12345
-  Lay(b, 8, {0x07, 0x00, 0x00, 0x00});  // NextInChain 7
-  Lay(b, 12, {0x2A, 0x00});             // PatientNumber 42
-  Lay(b, 14, {0x05, 0x00});             // AuthorizedRefills 5
-  Lay(b, 16, {0xFF, 0xFF});             // CurrentRefill -1
-  Lay(b, 18, {0x65, 0x95, 0x0D, 0x00}); // IssueDate 890213
-  Lay(b, 22, {0x69, 0x00, 0x00, 0x00}); // ExpirationDate 105
+  Bytes b(256, 0xEE);                    // unused bytes hold a pattern that must survive
+  Lay(b, 0, {0x39, 0x30, 0x00, 0x00});   // RxNumber 12345
+  Lay(b, 8, {0x07, 0x00, 0x00, 0x00});   // NextInChain 7
+  Lay(b, 12, {0x2A, 0x00});              // PatientNumber 42
+  Lay(b, 14, {0x05, 0x00});              // AuthorizedRefills 5
+  Lay(b, 16, {0xFF, 0xFF});              // CurrentRefill -1
+  Lay(b, 18, {0x65, 0x95, 0x0D, 0x00});  // IssueDate 890213
+  Lay(b, 22, {0x69, 0x00, 0x00, 0x00});  // ExpirationDate 105
   LayText(b, 26, "ASPIRIN                  ");
-  Lay(b, 51, {0x1C, 0x01});             // DrugNumber 284
+  Lay(b, 51, {0x1C, 0x01});  // DrugNumber 284
   LayText(b, 53, "325MG   ");
   LayText(b, 61, "TAB");
-  Lay(b, 64, {0x00, 0x00, 0x20, 0x3E}); // UnitCost 0.15625
-  Lay(b, 68, {0x64, 0x00});             // UnitsDispensed 100
+  Lay(b, 64, {0x00, 0x00, 0x20, 0x3E});  // UnitCost 0.15625
+  Lay(b, 68, {0x64, 0x00});              // UnitsDispensed 100
   LayText(b, 70, "F");
-  Lay(b, 71, {0x00, 0x00, 0xC0, 0x3F}); // MarkUp 1.5
-  Lay(b, 75, {0x00, 0x00, 0x48, 0x41}); // IssuedPrice 12.5
+  Lay(b, 71, {0x00, 0x00, 0xC0, 0x3F});  // MarkUp 1.5
+  Lay(b, 75, {0x00, 0x00, 0x48, 0x41});  // IssuedPrice 12.5
   LayText(b, 79, "MARY JONES                         ");
-  Lay(b, 114, {0x03, 0x00});            // DoctorNumber 3
+  Lay(b, 114, {0x03, 0x00});  // DoctorNumber 3
   LayText(b, 116, "RPH");
   LayText(b, 119, std::string("TAB,PO,") + std::string(98, ' '));
-  Lay(b, 224, {0x0B, 0x00, 0x00, 0x00}); // SigExtension 11
+  Lay(b, 224, {0x0B, 0x00, 0x00, 0x00});  // SigExtension 11
   LayText(b, 228, "V");
   LayText(b, 229, "BAY");
 

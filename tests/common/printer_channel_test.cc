@@ -110,8 +110,8 @@ TEST_F(PrinterChannelTest, LinesEndWithCrLfAndLongLinesBreakAfter132) {
   ASSERT_TRUE(channel.SendLine("AB").ok());
   ASSERT_TRUE(channel.SendLine(std::string(140, 'x')).ok());
   ASSERT_TRUE(channel.SendLine(std::string(132, 'y')).ok());
-  EXPECT_EQ(host.printed(), "AB\r\n" + std::string(132, 'x') + "\r\n" + std::string(8, 'x') + "\r\n" +
-                                std::string(132, 'y') + "\r\n");
+  EXPECT_EQ(host.printed(),
+            "AB\r\n" + std::string(132, 'x') + "\r\n" + std::string(8, 'x') + "\r\n" + std::string(132, 'y') + "\r\n");
 }
 
 TEST_F(PrinterChannelTest, TheProbeByteTakesNoPlaceInTheFirstLine) {
@@ -121,8 +121,8 @@ TEST_F(PrinterChannelTest, TheProbeByteTakesNoPlaceInTheFirstLine) {
   ASSERT_TRUE(OpenPrinter(program, &channel).ok());
   ASSERT_TRUE(channel->SendLine(std::string(132, 'x')).ok());
   ASSERT_TRUE(channel->SendLine(std::string(133, 'y')).ok());
-  EXPECT_EQ(host.printed(), std::string("\0", 1) + std::string(132, 'x') + "\r\n" + std::string(132, 'y') + "\r\n" +
-                                "y\r\n");
+  EXPECT_EQ(host.printed(),
+            std::string("\0", 1) + std::string(132, 'x') + "\r\n" + std::string(132, 'y') + "\r\n" + "y\r\n");
 }
 
 TEST_F(PrinterChannelTest, PaperPromptWaitsOnRow20) {
@@ -142,9 +142,16 @@ namespace {
 TEST(PrinterChannelTextTest, ControlBytesInDataTextGoOutAsBlanks) {
   ScriptedHost host;
   PrinterChannel channel(host.OpenPrinter());
-  ASSERT_TRUE(channel.SendTextLine(std::string("AB\x1b" "E\x0f\x7f\xdb" "C", 8)).ok());
+  ASSERT_TRUE(channel
+                  .SendTextLine(std::string("AB\x1b"
+                                            "E\x0f\x7f\xdb"
+                                            "C",
+                                            8))
+                  .ok());
   ASSERT_TRUE(channel.SendLine("\x1b\x0f").ok());
-  EXPECT_EQ(host.printed(), "AB E  \xdb" "C\r\n\x1b\x0f\r\n");
+  EXPECT_EQ(host.printed(),
+            "AB E  \xdb"
+            "C\r\n\x1b\x0f\r\n");
 }
 
 }  // namespace

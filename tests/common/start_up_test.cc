@@ -32,8 +32,7 @@ TEST_F(StartUpTest, MissingDrugFileOffersDataInitAndYesHandsOver) {
   EXPECT_EQ(Row(host, 5), "You have not run the DATAINIT program, or you have changed the data");
   EXPECT_EQ(Row(host, 6), "directory.  In either case, I can't find a valid DRUGS.DAT file");
   EXPECT_EQ(Row(host, 8), "Shall I run the DATAINIT program Y");
-  for (int row : {5, 6})
-    EXPECT_TRUE(ColorsAre(host, row, 1, 60, testing::kErrorFg, testing::kErrorBg)) << row;
+  for (int row : {5, 6}) EXPECT_TRUE(ColorsAre(host, row, 1, 60, testing::kErrorFg, testing::kErrorBg)) << row;
   EXPECT_TRUE(ColorsAre(host, 8, 1, 33, testing::kErrorFg, testing::kErrorBg));
   EXPECT_TRUE(ColorsAre(host, 8, 34, 1, testing::kInputFg, testing::kInputBg));
   EXPECT_EQ(out.kind, Outcome::Kind::kHandOver);

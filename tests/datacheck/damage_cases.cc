@@ -13,7 +13,9 @@ constexpr const char* kDrugs = "DRUGS.DAT";
 namespace rx = prescription_field;
 constexpr size_t kRx = kPrescriptionRecordLength;
 
-bool IsValidRx(const DataFiles& f, int64_t n) { return f.at("PRESFILE.DAT")[size_t(n - 1) * kRx + rx::Status.at] == ' '; }
+bool IsValidRx(const DataFiles& f, int64_t n) {
+  return f.at("PRESFILE.DAT")[size_t(n - 1) * kRx + rx::Status.at] == ' ';
+}
 
 // The valid records of a bucket's chain: what a cut-off bucket makes unreachable.
 std::vector<Where> UnreachableOfBucket(const DataFiles& f, int bucket) {
@@ -45,7 +47,6 @@ DataFiles WithSettings(DataFiles f) {
   f["SETTINGS.DAT"] = std::string(b.begin(), b.end());
   return f;
 }
-
 
 namespace {
 
@@ -209,13 +210,15 @@ const DamageCase kSetCases[] = {
      Mend::kRebuilt},
     {"header counting records the file lacks",
      [](DataFiles& f) {
-       PutField32(f["PRESFILE.DAT"], kRx, 1, prescription_header_field::NextFreeRecord.at, int32_t(f["PRESFILE.DAT"].size() / kRx) + 10);
+       PutField32(f["PRESFILE.DAT"], kRx, 1, prescription_header_field::NextFreeRecord.at,
+                  int32_t(f["PRESFILE.DAT"].size() / kRx) + 10);
        return std::vector<Where>{{"PRESFILE.DAT", 1, "next-free-record"}};
      },
      Mend::kRebuilt},
     {"header leaving records out",
      [](DataFiles& f) {
-       PutField32(f["PRESFILE.DAT"], kRx, 1, prescription_header_field::NextFreeRecord.at, int32_t(f["PRESFILE.DAT"].size() / kRx) - 5);
+       PutField32(f["PRESFILE.DAT"], kRx, 1, prescription_header_field::NextFreeRecord.at,
+                  int32_t(f["PRESFILE.DAT"].size() / kRx) - 5);
        return std::vector<Where>{{"PRESFILE.DAT", 1, "next-free-record"}};
      },
      Mend::kRebuilt},

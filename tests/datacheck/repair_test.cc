@@ -95,7 +95,8 @@ void ExpectEverythingFound(const std::string& folder) {
     const PrescriptionRecord rx = DecodePrescriptionRecord(raw);
     if (rx.Status != ' ') continue;
     const RxLookup found = LookupRx(*rxIndex, *presFile, rx.RxNumber);
-    EXPECT_TRUE(found.found && found.problem.empty()) << "R/X " << rx.RxNumber << " of record " << n << ": " << found.problem;
+    EXPECT_TRUE(found.found && found.problem.empty())
+        << "R/X " << rx.RxNumber << " of record " << n << ": " << found.problem;
   }
 }
 
@@ -123,8 +124,7 @@ TEST_P(RepairTest, MendsWhatDerivesFromTheRecordsAndListsTheRest) {
       EXPECT_EQ(CheckFolder(work / "copy"), std::vector<Where>{});
       EXPECT_FALSE(fs::exists(work / "copy/SETTINGS.DAT"));
       break;
-    case Mend::kOwnTest:
-      break;
+    case Mend::kOwnTest: break;
   }
 }
 

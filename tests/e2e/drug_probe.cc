@@ -17,8 +17,8 @@ int main(int argc, char** argv) {
   }
   std::ifstream in(argv[1], std::ios::binary);
   const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (size_t at = size_t(vrd::kFirstDrugRecord - 1) * vrd::kDrugRecordLength; at + vrd::kDrugRecordLength <= file.size();
-       at += vrd::kDrugRecordLength) {
+  for (size_t at = size_t(vrd::kFirstDrugRecord - 1) * vrd::kDrugRecordLength;
+       at + vrd::kDrugRecordLength <= file.size(); at += vrd::kDrugRecordLength) {
     const vrd::Bytes b(file.begin() + long(at), file.begin() + long(at + vrd::kDrugRecordLength));
     const vrd::DrugRecord d = vrd::DecodeDrugRecord(b);
     if (vrd::Trim(d.DrugName) != argv[2]) continue;

@@ -19,16 +19,8 @@ TEST(Cp437, GlyphsOfTheBytesTheSuiteShows) {
       {127, U'\u2302', '^'},  // house
       {7, U'\u2022', '*'},    // the bell byte shows as a bullet
       {27, U'\u2190', '<'},   // Esc shows as a left arrow
-      {13, U'\u266A', 'd'},
-      {'A', U'A', 'A'},
-      {0, U' ', ' '},
-      {255, U'\u00A0', ' '},
-      {176, U'\u2591', '#'},
-      {196, U'\u2500', '-'},
-      {205, U'\u2550', '='},
-      {201, U'\u2554', '+'},
-      {224, U'\u03B1', 'a'},
-      {130, U'\u00E9', 'e'},
+      {13, U'\u266A', 'd'},  {'A', U'A', 'A'},      {0, U' ', ' '},        {255, U'\u00A0', ' '}, {176, U'\u2591', '#'},
+      {196, U'\u2500', '-'}, {205, U'\u2550', '='}, {201, U'\u2554', '+'}, {224, U'\u03B1', 'a'}, {130, U'\u00E9', 'e'},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Cp437Glyph(uint8_t(c.byte)), c.glyph) << "byte " << c.byte;

@@ -13,7 +13,10 @@ TEST(DosPathTest, DrivesCaseAndEscapes) {
   ScriptedHost host;  // for its temporary folder
   std::filesystem::create_directories(host.driveC() + "/vrd/dat");
   host.WriteFile("C:\\VRD\\DAT\\x", "");  // makes sure the folder exists
-  { FILE* f = std::fopen((host.driveC() + "/vrd/dat/drugs.dat").c_str(), "w"); std::fclose(f); }
+  {
+    FILE* f = std::fopen((host.driveC() + "/vrd/dat/drugs.dat").c_str(), "w");
+    std::fclose(f);
+  }
   DriveMap drives;
   drives.folders['C' - 'A'] = host.driveC();
   drives.currentDirectory = host.cwd();

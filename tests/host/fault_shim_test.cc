@@ -44,8 +44,8 @@ TEST(FaultShimTest, EachOperationFailsAtItsCallsAndPassesOtherwise) {
   const struct {
     FileOp op;
     bool throughPass;
-  } calls[] = {{FileOp::kOpen, false},   {FileOp::kRead, false},  {FileOp::kRead, true},   {FileOp::kWrite, false},
-               {FileOp::kSync, false},   {FileOp::kDelete, false}, {FileOp::kLock, false},  {FileOp::kSize, false},
+  } calls[] = {{FileOp::kOpen, false},   {FileOp::kRead, false},   {FileOp::kRead, true},  {FileOp::kWrite, false},
+               {FileOp::kSync, false},   {FileOp::kDelete, false}, {FileOp::kLock, false}, {FileOp::kSize, false},
                {FileOp::kExists, false}, {FileOp::kResolve, false}};
   for (const auto& c : calls) {
     const FileOp op = c.op;

@@ -184,8 +184,8 @@ TEST_F(PrinterTargetTest, ACommandThatTakesNothingFailsOnTheTimeLimit) {
     Status s = Send(t, std::string(c.bytes, 'x'));
     if (s.ok()) s = t.Finish();
     EXPECT_LT(SecondsSince(start), 5.0) << c.what;
-    EXPECT_EQ(s.message(), "the printer LPT1: (print command `sleep 30; touch " + marker +
-                               "`) has taken nothing for 1 second")
+    EXPECT_EQ(s.message(),
+              "the printer LPT1: (print command `sleep 30; touch " + marker + "`) has taken nothing for 1 second")
         << c.what;
     EXPECT_GE(log.told, 1) << c.what;
     EXPECT_GE(log.longestMs, kPrinterWaitNoticeMs) << c.what;

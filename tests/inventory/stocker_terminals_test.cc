@@ -56,7 +56,8 @@ class StockerTerminals : public ::testing::Test {
 TEST_F(StockerTerminals, ADrugChangedElsewhereIsRefusedAndToldAndTheUserMayLeave) {
   const std::string before = host.ReadFile(testing::kDrugsPath);
   ASSERT_TRUE(host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive, kAmoxilBytes, kDrugRecordLength).ok());
-  const testing::ProgramRun run(testing::Program::kStocker, host, std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
+  const testing::ProgramRun run(testing::Program::kStocker, host,
+                                std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   const std::string told = Row(run.Snap("told"), 23);
   EXPECT_EQ(told, "AMOXIL 250 is being changed at another terminal - Press any Key");
@@ -78,7 +79,8 @@ TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWr
     SaveCountElsewhere(1000, float(counted.unitCost));
     host.ReleaseLocksElsewhere();
   });
-  const testing::ProgramRun run(testing::Program::kStocker, host, "x1{Enter}{Snap:drug}2500{Enter}500{Enter}{Enter}{Esc}");
+  const testing::ProgramRun run(testing::Program::kStocker, host,
+                                "x1{Enter}{Snap:drug}2500{Enter}500{Enter}{Enter}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(run.Snap("drug").Text(13, 24, 7), "   1000");
   const DrugRecord d = Amoxil();
@@ -102,9 +104,17 @@ TEST_F(StockerTerminals, ADrugHeldHereIsRefusedElsewhereUntilItIsWrittenOrLeft) 
     const char* keys;  // from the menu to the name prompt
     int32_t quantity;
   } cases[] = {
-      {"saved", "1" "50{Enter}" "{Enter}", 50},
+      {"saved",
+       "1"
+       "50{Enter}"
+       "{Enter}",
+       50},
       {"Esc at the menu", "{Esc}", 3602},
-      {"changes ignored", "1" "50{Enter}" "{Esc}Y", 3602},
+      {"changes ignored",
+       "1"
+       "50{Enter}"
+       "{Esc}Y",
+       3602},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
@@ -143,7 +153,11 @@ TEST_F(StockerTerminals, OnlyThePickedDrugIsHeld) {
 TEST_F(StockerTerminals, WithoutRecordLocksItSaysSoOnceAndCountsAsBefore) {
   host.AddFault({FileOp::kLock, "", 0, -1, Status::Code::kNoLocks});
   host.Type("k");  // the notice at start-up
-  const testing::ProgramRun run(testing::Program::kStocker, host, std::string(kPickAmoxil) + "{Snap:pick}1" "50{Enter}" "{Enter}{Esc}");
+  const testing::ProgramRun run(testing::Program::kStocker, host,
+                                std::string(kPickAmoxil) +
+                                    "{Snap:pick}1"
+                                    "50{Enter}"
+                                    "{Enter}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(Row(run.Snap("pick"), 21) + Row(run.Snap("pick"), 22), "");
   EXPECT_EQ(Amoxil().QuantityOnHand, 50);

@@ -341,18 +341,17 @@ TEST(Stocker, FieldsLeftByArrowsOrEscGoWhereTheyShould) {
   } cases[] = {
       {"Down at the name prompt asks the name again", "AM{Down}", 4, "Enter Drug Name", 4, 17},
       {"Up at the menu asks the action again", "AMP{Enter}1{Enter}{Up}", 20, "Select Action Wanted  2", 20, 23},
-      {"Down at the menu asks the action again", "AMP{Enter}1{Enter}{Down}", 20, "Select Action Wanted  2", 20,
-       23},
-      {"Up at the count shows the stock again", "AMP{Enter}1{Enter}15{Up}", 13, "Quantity On Hand            10",
+      {"Down at the menu asks the action again", "AMP{Enter}1{Enter}{Down}", 20, "Select Action Wanted  2", 20, 23},
+      {"Up at the count shows the stock again", "AMP{Enter}1{Enter}15{Up}", 13, "Quantity On Hand            10", 13,
+       24},
+      {"Down at the count shows the stock again", "AMP{Enter}1{Enter}15{Down}", 13, "Quantity On Hand            10",
        13, 24},
-      {"Down at the count shows the stock again", "AMP{Enter}1{Enter}15{Down}", 13,
-       "Quantity On Hand            10", 13, 24},
-      {"Esc at the count shows the stock again", "AMP{Enter}1{Enter}15{Esc}", 13,
-       "Quantity On Hand            10", 13, 24},
-      {"Up at the quantity received asks it again", "AMP{Enter}1{Enter}25{Up}", 22,
-       "Enter Quantity Received       0", 22, 25},
-      {"Esc at the quantity received asks it again", "AMP{Enter}1{Enter}25{Esc}", 22,
-       "Enter Quantity Received       0", 22, 25},
+      {"Esc at the count shows the stock again", "AMP{Enter}1{Enter}15{Esc}", 13, "Quantity On Hand            10", 13,
+       24},
+      {"Up at the quantity received asks it again", "AMP{Enter}1{Enter}25{Up}", 22, "Enter Quantity Received       0",
+       22, 25},
+      {"Esc at the quantity received asks it again", "AMP{Enter}1{Enter}25{Esc}", 22, "Enter Quantity Received       0",
+       22, 25},
       {"Down at the cost asks the cost again", "AMP{Enter}1{Enter}25{Enter}7{Down}", 22,
        "Enter Quantity Received       5   Enter Cost of Quantity Received    0.000", 22, 67},
       {"Up at More Changes asks it again", "AMP{Enter}1{Enter}150{Enter}{Up}", 20, "More Changes ? N", 20, 16},
@@ -402,10 +401,11 @@ TEST(Stocker, FailedSaveIsReportedAndTheFileKeepsTheOldRecord) {
     ScriptedHost host;
     testing::InstallDrugFile(host, before);
     host.AddFault(FileFault{FileOp::kWrite, "DRUGS.DAT", 0, 1, code});
-    host.Type("AMP{Enter}1{Enter}"
-              "1"
-              "50{Enter}"
-              "{Enter}");
+    host.Type(
+        "AMP{Enter}1{Enter}"
+        "1"
+        "50{Enter}"
+        "{Enter}");
     std::string fileAtTheMessage;
     host.Then([&] { fileAtTheMessage = host.ReadFile(testing::kDrugsPath); });
     // The changes are still held: the next try saves them.

@@ -11,17 +11,18 @@ namespace vrd {
 namespace {
 
 TEST(PlaceText, Cases) {
-  const struct { int column, length; const char* text; const char* line; } cases[] = {
-      {1, 5, "ABC", "ABC-------"},           // shorter than its place: the rest stays
-      {3, 2, "ABC", "--AB------"},           // cut to Length
-      {8, 9, "ABCDEF", "-------ABC"},        // cut to the room left
-      {10, 1, "XYZ", "---------X"},
-      {1, 5, "", "----------"},              // an empty text writes nothing
-      {0, 5, "ABC", "----------"},           // no room: left out
-      {-2, 5, "ABC", "----------"},
-      {11, 5, "ABC", "----------"},
-      {2, 0, "ABC", "----------"},
-      {2, -4, "ABC", "----------"},
+  const struct {
+    int column, length;
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {1, 5, "ABC", "ABC-------"},                               // shorter than its place: the rest stays
+      {3, 2, "ABC", "--AB------"},                               // cut to Length
+      {8, 9, "ABCDEF", "-------ABC"},                            // cut to the room left
+      {10, 1, "XYZ", "---------X"},   {1, 5, "", "----------"},  // an empty text writes nothing
+      {0, 5, "ABC", "----------"},                               // no room: left out
+      {-2, 5, "ABC", "----------"},   {11, 5, "ABC", "----------"},
+      {2, 0, "ABC", "----------"},    {2, -4, "ABC", "----------"},
   };
   for (const auto& c : cases) {
     std::string line(10, '-');
@@ -76,8 +77,8 @@ TEST(BuildLabelLines, LaterItemsOverwriteEarlierOnesAndShortTextsLeaveTheirPlace
   d.layout.AuthorizedRefills = {2, 1, 10};
   d.layout.CurrentRefill = {2, 1, 5};  // " 1" over " 2/": the "/" stays
   d.layout.Strength[2] = {2, 12, 8};
-  d.layout.DrugName[1] = {0, 1, 20};   // line 0: never printed
-  d.layout.Price[0] = {7, 1, 20};      // beyond LinesPerLabel
+  d.layout.DrugName[1] = {0, 1, 20};  // line 0: never printed
+  d.layout.Price[0] = {7, 1, 20};     // beyond LinesPerLabel
   d.layout.PharmacistInitials[1] = {3, 19, 3};
   const auto lines = Lines(d);
   ASSERT_EQ(lines.size(), 6u);

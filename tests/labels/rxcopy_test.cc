@@ -106,10 +106,10 @@ TEST_F(RxCopyTest, EveryItemTextWithRefillsInWordsAndCopiesPlacedInOrder) {
   files.SetLabelLayout(l);
   ExpectBackToLauncher(Run("4711{Enter}Y"));
   const std::string expected = std::string("\0", 1) +
-      " 2 REFILLS REFILL  3  0 REFILLS REMAINING         \r\n"
-      "  4711 12-22-26 MFG   12.50   30 CAP REG000001    \r\n"
-      "DOE, JANE                 SMITH, JOHN             \r\n"
-      "555-1234       AMOX250LLIN              TAKEAB5 12\r\n";
+                               " 2 REFILLS REFILL  3  0 REFILLS REMAINING         \r\n"
+                               "  4711 12-22-26 MFG   12.50   30 CAP REG000001    \r\n"
+                               "DOE, JANE                 SMITH, JOHN             \r\n"
+                               "555-1234       AMOX250LLIN              TAKEAB5 12\r\n";
   EXPECT_EQ(host.printed(), expected) << testing::Escaped(host.printed());
 }
 
@@ -176,8 +176,10 @@ std::string Numbered(size_t n) {
 }
 
 TEST_F(RxCopyTest, StoredDirectionsRunSixtyFourARowAndTheRestAllOnRowTwelve) {
-  const struct { size_t n; size_t row10, row11, row12; } cases[] = {
-      {64, 64, 0, 0}, {65, 64, 1, 0}, {128, 64, 64, 0}, {129, 64, 64, 1}, {150, 64, 64, 22}};
+  const struct {
+    size_t n;
+    size_t row10, row11, row12;
+  } cases[] = {{64, 64, 0, 0}, {65, 64, 1, 0}, {128, 64, 64, 0}, {129, 64, 64, 1}, {150, 64, 64, 22}};
   for (const auto& c : cases) {
     files = dataset::SmallRxDataSet();  // each run installs its files afresh and clears the screen
     const std::string text = Numbered(c.n);
@@ -201,10 +203,20 @@ TEST_F(RxCopyTest, DirectionLinesAtColumnTwentyUpToEightElseInTwoColumns) {
   std::string sig;
   for (int i = 1; i <= 10; ++i) sig += std::string("L") + char('0' + i / 10) + char('0' + i % 10) + ",";
   const std::string at3 = "  L01" + std::string(37, ' ');  // column 43 starts after 42 places
-  const struct { int count; int row; std::string text; } cases[] = {
-      {8, 13, std::string(19, ' ') + "L01"}, {8, 20, std::string(19, ' ') + "L08"}, {8, 21, ""},
-      {9, 13, at3 + "L09"},  {9, 14, "  L02"},  {9, 20, "  L08"},
-      {10, 13, at3 + "L09"}, {10, 14, "  L02" + std::string(37, ' ') + "L10"}, {10, 15, "  L03"},
+  const struct {
+    int count;
+    int row;
+    std::string text;
+  } cases[] = {
+      {8, 13, std::string(19, ' ') + "L01"},
+      {8, 20, std::string(19, ' ') + "L08"},
+      {8, 21, ""},
+      {9, 13, at3 + "L09"},
+      {9, 14, "  L02"},
+      {9, 20, "  L08"},
+      {10, 13, at3 + "L09"},
+      {10, 14, "  L02" + std::string(37, ' ') + "L10"},
+      {10, 15, "  L03"},
   };
   for (const auto& c : cases) {
     files = dataset::SmallRxDataSet();

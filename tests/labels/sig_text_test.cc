@@ -19,22 +19,29 @@ SigDescRecord Entry(const std::string& abbreviation, int abbreviationLength, con
 }
 
 SigTable Table() {
-  return {Entry("TAB", 3, "TAKE ONE TABLET", 15), Entry("PO", 2, "BY MOUTH", 8), Entry("Q4H", 3, "EVERY 4 HOURS", 13),
-          Entry("PRN", 3, "AS NEEDED", 9),        Entry("QD", 2, "DAILY", 5),   Entry("QID", 3, "FOUR TIMES A DAY", 16),
+  return {Entry("TAB", 3, "TAKE ONE TABLET", 15),
+          Entry("PO", 2, "BY MOUTH", 8),
+          Entry("Q4H", 3, "EVERY 4 HOURS", 13),
+          Entry("PRN", 3, "AS NEEDED", 9),
+          Entry("QD", 2, "DAILY", 5),
+          Entry("QID", 3, "FOUR TIMES A DAY", 16),
           Entry("HS", 2, "AT BEDTIME", 99),  // a length beyond the field takes the whole field
           Entry("XX", -3, "NEVER", 5)};
 }
 
 TEST(ExpandSig, Cases) {
-  const struct { const char* sig; const char* expanded; } cases[] = {
+  const struct {
+    const char* sig;
+    const char* expanded;
+  } cases[] = {
       {"TAB,PO,", "TAKE ONE TABLET BY MOUTH "},
-      {"tab,Po,", "TAKE ONE TABLET BY MOUTH "},                        // lower case finds upper case
-      {"TAB, PO,", "TAKE ONE TABLET  PO "},                             // a blank is part of the term
-      {"TAB,WITH MILK,", "TAKE ONE TABLET WITH MILK "},                 // unknown: as typed
+      {"tab,Po,", "TAKE ONE TABLET BY MOUTH "},          // lower case finds upper case
+      {"TAB, PO,", "TAKE ONE TABLET  PO "},              // a blank is part of the term
+      {"TAB,WITH MILK,", "TAKE ONE TABLET WITH MILK "},  // unknown: as typed
       {"TAB,with milk,", "TAKE ONE TABLET with milk "},
-      {"Q4H,,PRN,", "EVERY 4 HOURS, PRN "},                             // " PRN" has a leading blank
-      {"TAB,PO,QD", "TAKE ONE TABLET BY MOUTH "},                       // no closing comma: QD lost
-      {"QID,", "FOUR TIMES A DAY "},                                    // first match in table order
+      {"Q4H,,PRN,", "EVERY 4 HOURS, PRN "},        // " PRN" has a leading blank
+      {"TAB,PO,QD", "TAKE ONE TABLET BY MOUTH "},  // no closing comma: QD lost
+      {"QID,", "FOUR TIMES A DAY "},               // first match in table order
       {"HS,", "AT BEDTIME           "},
       {"", ""},
       {"NO COMMA", ""},
@@ -46,7 +53,12 @@ TEST(ExpandSig, Cases) {
 
 TEST(WrapSig, Cases) {
   using Lines = std::vector<std::string>;
-  const struct { const char* text; int width; int count; Lines lines; } cases[] = {
+  const struct {
+    const char* text;
+    int width;
+    int count;
+    Lines lines;
+  } cases[] = {
       // The first line may take W + 1 characters, its last a blank; later lines W.
       {"TAKE ONE TABLET BY MOUTH ", 15, 3, {"TAKE ONE TABLET ", "BY MOUTH ", ""}},
       {"TAKE ONE TABLET BY MOUTH ", 14, 3, {"TAKE ONE ", "TABLET BY ", "MOUTH "}},
@@ -87,7 +99,8 @@ TEST(WrapSig, DirectionsGoOnAfterTheBlanksThatEndAStoredSig) {
 }
 
 TEST(SigLineCountOf, HeldToZeroToTen) {
-  for (const auto& [stored, used] : std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {8, 8}, {10, 10}, {11, 10}, {32767, 10}}) {
+  for (const auto& [stored, used] :
+       std::vector<std::pair<int, int>>{{-3, 0}, {0, 0}, {8, 8}, {10, 10}, {11, 10}, {32767, 10}}) {
     LabelLayout l;
     l.SigLineCount = int16_t(stored);
     EXPECT_EQ(SigLineCountOf(l), used) << stored;

@@ -12,11 +12,11 @@ TEST(LptCommandLine, PageSizes) {
     bool ok;
     double width, height;
   } cases[] = {
-      {"Letter", true, 8.5, 11}, {"letter", true, 8.5, 11},       {"A4", true, 210 / 25.4, 297 / 25.4},
-      {"3.5x1.5in", true, 3.5, 1.5}, {"4X2IN", true, 4, 2},       {"100x50mm", true, 100 / 25.4, 50 / 25.4},
-      {"3.5x1.5", false, 0, 0},  {"x1.5in", false, 0, 0},         {"3.5x0in", false, 0, 0},
-      {"-3x2in", false, 0, 0},   {"3.5x1.5cm", false, 0, 0},      {"1e3x2in", false, 0, 0},
-      {"900x2in", false, 0, 0},  {"2x0.1in", false, 0, 0},        {"", false, 0, 0},
+      {"Letter", true, 8.5, 11},     {"letter", true, 8.5, 11},  {"A4", true, 210 / 25.4, 297 / 25.4},
+      {"3.5x1.5in", true, 3.5, 1.5}, {"4X2IN", true, 4, 2},      {"100x50mm", true, 100 / 25.4, 50 / 25.4},
+      {"3.5x1.5", false, 0, 0},      {"x1.5in", false, 0, 0},    {"3.5x0in", false, 0, 0},
+      {"-3x2in", false, 0, 0},       {"3.5x1.5cm", false, 0, 0}, {"1e3x2in", false, 0, 0},
+      {"900x2in", false, 0, 0},      {"2x0.1in", false, 0, 0},   {"", false, 0, 0},
   };
   for (const auto& c : cases) {
     SheetSize s;

@@ -128,13 +128,14 @@ TEST_F(LptTool, PngPagesOpenWithTheSheetsSizeAtTheDpiAsked) {
 
 TEST_F(LptTool, UnknownControlsAreSkippedAndCountedInOneWarning) {
   // Backspace, ESC ! with its parameter, a bit image with its data, and ESC cut at the end.
-  Write("other.prn", std::string("A\bB\x1b!\x01" "C\x1bK\x02\x00zzD\r\n\x1b", 17));
+  Write("other.prn", std::string("A\bB\x1b!\x01"
+                                 "C\x1bK\x02\x00zzD\r\n\x1b",
+                                 17));
   const Ran r = Run(Lpt() + " text other.prn");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "ABCD\n");
   EXPECT_EQ(r.err, "vrd-lpt: warning: 4 printer controls this reader does not know were skipped\n");
-  EXPECT_EQ(Run(Lpt() + " text < /dev/null; " + Lpt() + " text /dev/null").err.find("warning"),
-            std::string::npos);
+  EXPECT_EQ(Run(Lpt() + " text < /dev/null; " + Lpt() + " text /dev/null").err.find("warning"), std::string::npos);
 }
 
 TEST_F(LptTool, ExitStatuses) {
@@ -162,7 +163,8 @@ TEST_F(LptTool, ExitStatuses) {
   Run(Lpt() + " pdf -o x.pdf s.prn");
   EXPECT_TRUE(fs::exists(dir_ / "x.pdf"));
   size_t leftovers = 0;
-  for (const auto& e : fs::directory_iterator(dir_)) leftovers += e.path().string().find("partial") != std::string::npos;
+  for (const auto& e : fs::directory_iterator(dir_))
+    leftovers += e.path().string().find("partial") != std::string::npos;
   EXPECT_EQ(leftovers, 0u);
 }
 

@@ -40,24 +40,61 @@ TEST(PrinterStreamReader, TextPagesAndSkippedControls) {
        "1\n2\n3\n4\n\f5\n", 0},
       {"two form feeds make a blank page", "1\f\f2", kSmall, "1\n\f\f2\n", 0},
       {"a stream ending in a form feed has no empty last page", "1\r\n\f", kSmall, "1\n", 0},
-      {"lines of 1/8 inch: five on a sheet of four 1/6 inch lines", "\x1b" "0" "1\n2\n3\n4\n5\n6\n", kSmall,
-       "1\n2\n3\n4\n5\n\f6\n", 0},
-      {"ESC C 2: a form of two lines", "\x1b" "C\x02" "1\n2\n3\n", kSmall, "1\n2\n\f3\n", 0},
-      {"ESC C 0 1: a form of one inch; the sheet is shorter and wins", std::string("\x1b" "C\0\x01" "1\n2\n3\n4\n5\n", 4 + 10), kSmall, "1\n2\n3\n4\n\f5\n", 0},
-      {"ESC @ sets the form length back", "\x1b" "C\x01" "\x1b@1\n2\n", kSmall, "1\n2\n", 0},
+      {"lines of 1/8 inch: five on a sheet of four 1/6 inch lines",
+       "\x1b"
+       "0"
+       "1\n2\n3\n4\n5\n6\n",
+       kSmall, "1\n2\n3\n4\n5\n\f6\n", 0},
+      {"ESC C 2: a form of two lines",
+       "\x1b"
+       "C\x02"
+       "1\n2\n3\n",
+       kSmall, "1\n2\n\f3\n", 0},
+      {"ESC C 0 1: a form of one inch; the sheet is shorter and wins",
+       std::string("\x1b"
+                   "C\0\x01"
+                   "1\n2\n3\n4\n5\n",
+                   4 + 10),
+       kSmall, "1\n2\n3\n4\n\f5\n", 0},
+      {"ESC @ sets the form length back",
+       "\x1b"
+       "C\x01"
+       "\x1b@1\n2\n",
+       kSmall, "1\n2\n", 0},
       {"a line wider than the sheet is cut at its edge", std::string(25, 'x') + "\r\n", kSmall,
        std::string(20, 'x') + "\n", 0},
-      {"condensed print fits 34 characters on the same sheet", "\x1b\x0f" + std::string(40, 'c') + "\x12\r\n",
-       kSmall, std::string(34, 'c') + "\n", 0},
-      {"a control the reader does not know is skipped and counted", "A\x08" "B\tC\r\n", kLetter, "ABC\n", 2},
-      {"an escape sequence with a parameter is skipped whole", "\x1b!\x41" "A\x1b-\x01" "B\r\n", kLetter, "AB\n",
-       2},
-      {"bit image data is passed over", std::string("A\x1bK\x03\x00" "xyzB\r\n", 10), kLetter, "AB\n", 1},
-      {"tab stops are passed over up to their NUL", std::string("A\x1b" "D\x08\x10\0B\r\n", 9), kLetter, "AB\n",
-       1},
-      {"a page length of 0 lines is not a page length", std::string("\x1b" "C\0\0" "A", 5), kLetter, "A\n", 1},
+      {"condensed print fits 34 characters on the same sheet", "\x1b\x0f" + std::string(40, 'c') + "\x12\r\n", kSmall,
+       std::string(34, 'c') + "\n", 0},
+      {"a control the reader does not know is skipped and counted",
+       "A\x08"
+       "B\tC\r\n",
+       kLetter, "ABC\n", 2},
+      {"an escape sequence with a parameter is skipped whole",
+       "\x1b!\x41"
+       "A\x1b-\x01"
+       "B\r\n",
+       kLetter, "AB\n", 2},
+      {"bit image data is passed over",
+       std::string("A\x1bK\x03\x00"
+                   "xyzB\r\n",
+                   10),
+       kLetter, "AB\n", 1},
+      {"tab stops are passed over up to their NUL",
+       std::string("A\x1b"
+                   "D\x08\x10\0B\r\n",
+                   9),
+       kLetter, "AB\n", 1},
+      {"a page length of 0 lines is not a page length",
+       std::string("\x1b"
+                   "C\0\0"
+                   "A",
+                   5),
+       kLetter, "A\n", 1},
       {"an escape sequence cut short at the end is counted", "A\x1b", kLetter, "A\n", 1},
-      {"an escape cut inside its parameters is counted", "A\x1b" "C", kLetter, "A\n", 1},
+      {"an escape cut inside its parameters is counted",
+       "A\x1b"
+       "C",
+       kLetter, "A\n", 1},
       {"an empty stream is one blank page", "", kLetter, "", 0},
   };
   for (const auto& c : cases) {
@@ -69,8 +106,13 @@ TEST(PrinterStreamReader, TextPagesAndSkippedControls) {
 }
 
 TEST(PrinterStreamReader, RunsCarryPitchBoldAndPlace) {
-  const std::vector<PrintedPage> pages =
-      ReadPrinterStream("ab\x1b" "Ecd\x1b" "F\x0f" "ef\x12g\r\n\x1b" "0\r\nh", kLetter);
+  const std::vector<PrintedPage> pages = ReadPrinterStream(
+      "ab\x1b"
+      "Ecd\x1b"
+      "F\x0f"
+      "ef\x12g\r\n\x1b"
+      "0\r\nh",
+      kLetter);
   ASSERT_EQ(pages.size(), 1u);
   ASSERT_EQ(pages[0].lines.size(), 3u);
   const std::vector<PrintedRun> expected = {
@@ -84,7 +126,11 @@ TEST(PrinterStreamReader, RunsCarryPitchBoldAndPlace) {
 
 // Pieces of any size give the pages the whole stream gives, a sequence split between them too.
 TEST(PrinterStreamReader, PiecesReadAsTheWhole) {
-  const std::string stream = std::string("\0\x1b\x0fL1\r\n\x1b" "C\0\x01" "L2\x1bK\x02\x00zzL3\r\n\f\x12L4", 32);
+  const std::string stream = std::string(
+      "\0\x1b\x0fL1\r\n\x1b"
+      "C\0\x01"
+      "L2\x1bK\x02\x00zzL3\r\n\f\x12L4",
+      32);
   const std::string whole = Text(ReadPrinterStream(stream, kSmall));
   for (size_t piece = 1; piece <= 5; ++piece) {
     std::vector<PrintedPage> pages;

@@ -14,7 +14,9 @@ namespace {
 
 using testing::Suite;
 
-const std::string kHostile = "\x1b[2J\x1b]0;x\x07\x9b" "31m";  // clear screen, set title, bell, CSI
+const std::string kHostile =
+    "\x1b[2J\x1b]0;x\x07\x9b"
+    "31m";  // clear screen, set title, bell, CSI
 
 // Where on the grid a byte sits: the cells' bytes of all rows, joined.
 std::string GridBytes(ScriptedHost& host) {
@@ -80,7 +82,9 @@ namespace {
 // Nor do they reach the printer as commands: an ESC in a drug or patient name is printed as a
 // blank on the label (the log's lines go through the same channel call).
 TEST(ControlBytes, NamesOnTheLabelAndTheLogCarryNoPrinterCommand) {
-  const std::string hostile = "\x1b" "E\x0f\x12";  // bold on, condensed on, condensed off
+  const std::string hostile =
+      "\x1b"
+      "E\x0f\x12";  // bold on, condensed on, condensed off
   struct Case {
     Suite program;
     const char* file;

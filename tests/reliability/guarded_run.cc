@@ -15,7 +15,9 @@ std::string MainRoadKeys(Suite program) {
     case Suite::kSettings:
       for (int i = 0; i < 15; ++i) enters += "{Enter}";
       return enters + "Y{Enter}";
-    case Suite::kStocker: return "AM{Enter}1{Enter}1" "50{Enter}{Enter}{Esc}";
+    case Suite::kStocker:
+      return "AM{Enter}1{Enter}1"
+             "50{Enter}{Enter}{Esc}";
     case Suite::kRxCopy: return "12345{Enter}Y{Enter}";
     case Suite::kDispLog: return "AM{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}    ";
   }

@@ -31,8 +31,8 @@ std::string FullLabelRun() { return FullPrintRun(Suite::kRxCopy); }
 
 struct PrintCase {
   Suite program;
-  const char* afterFault;                   // keys that decline a second try
-  std::vector<const char*> failureShown;    // one of these is on a screen after the fault
+  const char* afterFault;                 // keys that decline a second try
+  std::vector<const char*> failureShown;  // one of these is on a screen after the fault
 };
 
 // The printer failing at its k-th send, or at the end of the run, and from then on, for
@@ -108,7 +108,8 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
   struct Case {
     const char* command;
     bool mustFail;
-  } cases[] = {{"|exit 1", true}, {"|cat >/dev/null; exit 3", true}, {"|kill -9 $$", true}, {"|head -c 10 >/dev/null", false}};
+  } cases[] = {
+      {"|exit 1", true}, {"|cat >/dev/null; exit 3", true}, {"|kill -9 $$", true}, {"|head -c 10 >/dev/null", false}};
   for (const Case& c : cases) {
     const char* command = c.command;
     SCOPED_TRACE(command);
@@ -119,7 +120,8 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
     // A command that is gone before the probe byte is written is a printer fault at the
     // probe instead: refused too, never printed.
     const std::string shown = run.Seen();
-    const bool failed = shown.find(kFailed) != std::string::npos || shown.find("Line Printer Fault") != std::string::npos;
+    const bool failed =
+        shown.find(kFailed) != std::string::npos || shown.find("Line Printer Fault") != std::string::npos;
     if (c.mustFail) {
       EXPECT_TRUE(failed) << shown;
     }

@@ -80,11 +80,11 @@ class ClerkHost final : public Host {
       if (saving_) ++tally_.saved, saving_ = false;
       return Type(left_ > 0 ? "AMO{Enter}" : "{Esc}");
     }
-    if (row == 23 && column == 52) return Type("2{Enter}");                    // the pick
-    if (row == 20 && column == 23) return Type("2");                           // the menu
+    if (row == 23 && column == 52) return Type("2{Enter}");  // the pick
+    if (row == 20 && column == 23) return Type("2");         // the menu
     if (row == 22 && column == 25) return Type(std::to_string(kUnitsPerReceipt) + "{Enter}");
-    if (row == 22 && column == 67) return Type("1{Enter}");                    // its cost
-    if (row == 20 && column == 16) {                                           // More Changes ? N
+    if (row == 22 && column == 67) return Type("1{Enter}");  // its cost
+    if (row == 20 && column == 16) {                         // More Changes ? N
       saving_ = true;
       --left_;
       return Type("{Enter}");
@@ -109,14 +109,16 @@ std::string MakeDataFolder() {
   std::string root = (std::filesystem::temp_directory_path() / "vrd-stress-XXXXXX").string();
   if (!mkdtemp(root.data())) throw std::runtime_error("cannot make a folder");
   using dataset::DrugSpec;
-  WriteFile(root + "/C/VRD/DAT/DRUGS.DAT",
-            dataset::BuildDrugFile({DrugSpec{"AMOXICILLIN 250MG", 93310705, "250MG", "CAP", 0.125f, 'L', 5, 500, 40,
-                                             "TEV", 'P', {1, 3}},
-                                    DrugSpec{"AMOXICILLIN 500MG", 93310905, "500MG", "CAP", 0.2f, 'L', 5, kOnHandBefore,
-                                             40, "TEV", 'P', {1, 3}}}));
+  WriteFile(
+      root + "/C/VRD/DAT/DRUGS.DAT",
+      dataset::BuildDrugFile(
+          {DrugSpec{"AMOXICILLIN 250MG", 93310705, "250MG", "CAP", 0.125f, 'L', 5, 500, 40, "TEV", 'P', {1, 3}},
+           DrugSpec{
+               "AMOXICILLIN 500MG", 93310905, "500MG", "CAP", 0.2f, 'L', 5, kOnHandBefore, 40, "TEV", 'P', {1, 3}}}));
   ParameterRecord parameters = NewParameterRecord({2026, 12, 25});
-  WriteFile(root + "/cwd/SETTINGS.DAT", std::string(reinterpret_cast<const char*>(EncodeParameterRecord(parameters).data()),
-                                                    kParameterRecordLength));
+  WriteFile(
+      root + "/cwd/SETTINGS.DAT",
+      std::string(reinterpret_cast<const char*>(EncodeParameterRecord(parameters).data()), kParameterRecordLength));
   return root;
 }
 
@@ -166,10 +168,10 @@ int Stress(int processes, int receipts) {
   const int32_t onHand = OnHand(root);
   const int64_t expected = kOnHandBefore + int64_t(all.saved) * kUnitsPerReceipt;
   const int64_t lost = (expected - onHand) / kUnitsPerReceipt;
-  std::printf("processes %d, receipts saved %d of %d, picks refused and told %d, receipts lost %lld; "
-              "on hand %d (expected %lld), %.2f s\n",
-              processes, all.saved, processes * receipts, all.refused, (long long)lost, onHand, (long long)expected,
-              seconds);
+  std::printf(
+      "processes %d, receipts saved %d of %d, picks refused and told %d, receipts lost %lld; "
+      "on hand %d (expected %lld), %.2f s\n",
+      processes, all.saved, processes * receipts, all.refused, (long long)lost, onHand, (long long)expected, seconds);
   std::filesystem::remove_all(root);
   return clean && all.saved == processes * receipts && onHand == expected ? 0 : 1;
 }

@@ -27,7 +27,8 @@ TEST(SettingsLengths, ReadersRefuseEveryShortFileAndEnd) {
       ASSERT_TRUE(run.outcome) << run.screen;
       EXPECT_EQ(run.outcome->kind, Outcome::Kind::kEndToSystem);
       EXPECT_EQ(run.outcome->exitStatus, 1);
-      EXPECT_NE(run.seen.find("SETTINGS.DAT in the current directory holds no complete parameter record"), std::string::npos)
+      EXPECT_NE(run.seen.find("SETTINGS.DAT in the current directory holds no complete parameter record"),
+                std::string::npos)
           << run.seen;
       EXPECT_EQ(host.ReadFile("SETTINGS.DAT"), files["SETTINGS.DAT"]) << "a reader never writes SETTINGS.DAT";
       EXPECT_TRUE(host.printed().empty());

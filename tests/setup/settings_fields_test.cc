@@ -14,16 +14,19 @@ std::string Dir(const std::string& s) { return s + std::string(20 - s.size(), ' 
 
 TEST(DirectoryRuleTest, KeptClosedOrRefused) {
   const std::string working = Dir("C:\\VRD\\DAT\\");
-  struct Case { std::string typed; std::optional<std::string> kept; };
+  struct Case {
+    std::string typed;
+    std::optional<std::string> kept;
+  };
   const Case cases[] = {
-      {Dir("C:"), Dir("C:\\")},                        // the closing "\" is added
+      {Dir("C:"), Dir("C:\\")},  // the closing "\" is added
       {Dir("C:\\"), Dir("C:\\")},
-      {Dir(""), working},                              // blanking keeps the directory
-      {Dir("X"), std::nullopt},                        // one character
-      {Dir(" C"), Dir(" C\\")},                        // position of the last character counts
-      {"C:\\ABCDEFGHIJKLMNOPQ", std::nullopt},          // 20 without "\": no room for it
+      {Dir(""), working},                       // blanking keeps the directory
+      {Dir("X"), std::nullopt},                 // one character
+      {Dir(" C"), Dir(" C\\")},                 // position of the last character counts
+      {"C:\\ABCDEFGHIJKLMNOPQ", std::nullopt},  // 20 without "\": no room for it
       {"C:\\ABCDEFGHIJKLMNOP\\", "C:\\ABCDEFGHIJKLMNOP\\"},
-      {"C:\\ABCDEFGHIJKLMNOP ", "C:\\ABCDEFGHIJKLMNOP\\"},           // 19: "\" goes at 20
+      {"C:\\ABCDEFGHIJKLMNOP ", "C:\\ABCDEFGHIJKLMNOP\\"},  // 19: "\" goes at 20
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DirectoryRule(c.typed, working), c.kept) << "typed [" << c.typed << "]";
@@ -83,22 +86,21 @@ TEST_P(ColorRefusalTest, MessageShowsAndTheFieldIsEditedAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colors, ColorRefusalTest,
-    ::testing::Values(
-        RefusalCase{3, "16", "TITLE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
-        RefusalCase{3, "-1", "TITLE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
-        RefusalCase{4, "9{Enter}", "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
-                    "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR"},
-        RefusalCase{4, "3{Enter}", "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
-                    "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR"},
-        RefusalCase{5, "99", "NORMAL FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
-        RefusalCase{6, "9{Enter}", "NORMAL BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
-                    "BUT NOT THE SAME NUMBER AS THE NORMAL FOREGROUND COLOR"},
-        RefusalCase{7, "16", "INPUT FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
-        RefusalCase{8, "15", "INPUT BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
-                    "BUT NOT THE SAME NUMBER AS THE INPUT FOREGROUND COLOR"},
-        RefusalCase{9, "16", "ERROR MESSAGE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
-        RefusalCase{10, "9{Enter}", "ERROR MESSAGE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
-                    "BUT NOT THE SAME NUMBER AS THE ERROR MESSAGE FOREGROUND COLOR"}));
+    ::testing::Values(RefusalCase{3, "16", "TITLE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
+                      RefusalCase{3, "-1", "TITLE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
+                      RefusalCase{4, "9{Enter}", "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
+                                  "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR"},
+                      RefusalCase{4, "3{Enter}", "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
+                                  "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR"},
+                      RefusalCase{5, "99", "NORMAL FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
+                      RefusalCase{6, "9{Enter}", "NORMAL BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
+                                  "BUT NOT THE SAME NUMBER AS THE NORMAL FOREGROUND COLOR"},
+                      RefusalCase{7, "16", "INPUT FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
+                      RefusalCase{8, "15", "INPUT BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
+                                  "BUT NOT THE SAME NUMBER AS THE INPUT FOREGROUND COLOR"},
+                      RefusalCase{9, "16", "ERROR MESSAGE FOREGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 15", ""},
+                      RefusalCase{10, "9{Enter}", "ERROR MESSAGE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8",
+                                  "BUT NOT THE SAME NUMBER AS THE ERROR MESSAGE FOREGROUND COLOR"}));
 
 TEST_F(FieldTest, ColoursKeptOrTakenAndSaved) {
   Install(ExistingRecord());
@@ -156,16 +158,15 @@ TEST_P(RouteTest, KeysLeadToTheField) {
   EXPECT_TRUE(CursorAt(GetParam().row, GetParam().column)) << host.screen().Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walk, RouteTest,
-    ::testing::Values(RouteCase{"{Up}", 3, 27},                          // Up on the first field stays
-                      RouteCase{"{Enter}{Enter}{Up}", 5, 27},            // Up goes back one field
-                      RouteCase{"{Enter}{Down}", 19, 32},                // Down: the confirmation at once
-                      RouteCase{"{Enter}{Enter}{Enter}{Down}", 19, 32},
-                      RouteCase{"{Down}{Up}", 15, 74},                   // Up at the confirmation: condensed print
-                      RouteCase{"{Down}{Esc}", 3, 27},                   // Esc at the confirmation: from the top
-                      RouteCase{"{Down}{Enter}", 3, 27},                 // "N" at the confirmation: from the top
-                      RouteCase{"{Down}{Up}{Enter}{Enter}", 19, 32}));
+INSTANTIATE_TEST_SUITE_P(Walk, RouteTest,
+                         ::testing::Values(RouteCase{"{Up}", 3, 27},                // Up on the first field stays
+                                           RouteCase{"{Enter}{Enter}{Up}", 5, 27},  // Up goes back one field
+                                           RouteCase{"{Enter}{Down}", 19, 32},      // Down: the confirmation at once
+                                           RouteCase{"{Enter}{Enter}{Enter}{Down}", 19, 32},
+                                           RouteCase{"{Down}{Up}", 15, 74},  // Up at the confirmation: condensed print
+                                           RouteCase{"{Down}{Esc}", 3, 27},  // Esc at the confirmation: from the top
+                                           RouteCase{"{Down}{Enter}", 3, 27},  // "N" at the confirmation: from the top
+                                           RouteCase{"{Down}{Up}{Enter}{Enter}", 19, 32}));
 
 TEST_F(FieldTest, ConfirmationIsAskedOnRow19) {
   RunUntilKeysRunOut(Enters(15));
@@ -205,15 +206,13 @@ TEST_P(NumberTest, ShownThroughTheMaskAndStoredAsShown) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, NumberTest,
     ::testing::Values(NumberCase{11, "123456", "123456", 56, 4, 123456},
-                      NumberCase{11, "5-", "    -5", 56, 4, 0xFFFFFFFB},
-                      NumberCase{11, "-", "     -", 56, 4, 0},
+                      NumberCase{11, "5-", "    -5", 56, 4, 0xFFFFFFFB}, NumberCase{11, "-", "     -", 56, 4, 0},
                       NumberCase{12, "3", "3", 109, 2, 3},
-                      NumberCase{13, "4.255", "  4.25", 70, 4, 0x40880000},   // 4.25: cut, not rounded
-                      NumberCase{13, "1234.5", "******", 70, 4, 0},           // overflow: stored as 0
-                      NumberCase{13, "-100", "******", 70, 4, 0},
-                      NumberCase{13, ".5", "   .50", 70, 4, 0x3F000000},
+                      NumberCase{13, "4.255", "  4.25", 70, 4, 0x40880000},  // 4.25: cut, not rounded
+                      NumberCase{13, "1234.5", "******", 70, 4, 0},          // overflow: stored as 0
+                      NumberCase{13, "-100", "******", 70, 4, 0}, NumberCase{13, ".5", "   .50", 70, 4, 0x3F000000},
                       NumberCase{13, "-1.5", " -1.50", 70, 4, 0xBFC00000},
-                      NumberCase{13, "-", "  -.00", 70, 4, 0},                // a lone minus is 0, not -0
+                      NumberCase{13, "-", "  -.00", 70, 4, 0},  // a lone minus is 0, not -0
                       NumberCase{13, "0.1", "  0.10", 70, 4, 0x3DCCCCCD}));
 
 }  // namespace

@@ -46,8 +46,8 @@ TEST_F(SaveTest, RepairedRecordIsSavedWithItsReservedBytesAndOffset74Cleared) {
 // mask (a fee keyed as 1234.5 is still stored as 0).
 TEST_F(SaveTest, NumbersTooWideForTheirMasksSurviveAWalkPastThem) {
   std::string record = ExistingRecord();
-  Put32(record, 56, 1234567);    // seven digits in "######"
-  Put16(record, 109, 12);        // two digits in "#"
+  Put32(record, 56, 1234567);     // seven digits in "######"
+  Put16(record, 109, 12);         // two digits in "#"
   Put32(record, 70, 0x44bb8000);  // 1500.0 in "###.##"
   Install(record);
   EXPECT_EQ(Ending(Run(kSaveAsItStands)), "C:\\VRD\\LAUNCHER");
@@ -73,9 +73,13 @@ TEST_F(SaveTest, AFittingNumberWalkedPastIsStoredAsItsMaskShowsIt) {
 }
 
 TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
-  struct Case { std::string stored, saved; };
-  const Case cases[] = {{"03-04-1995", "03-04-1995"}, {"  03-04-19", "  03-04-19"},  // trimmed, it ends in 19
-                        {"03-04-2019", "07-09-2027"}, {"", "07-09-2027"}};
+  struct Case {
+    std::string stored, saved;
+  };
+  const Case cases[] = {{"03-04-1995", "03-04-1995"},
+                        {"  03-04-19", "  03-04-19"},  // trimmed, it ends in 19
+                        {"03-04-2019", "07-09-2027"},
+                        {"", "07-09-2027"}};
   for (const Case& c : cases) {
     ScriptedHost h;
     h.SetToday({2027, 7, 9});
@@ -119,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A rubbed-out answer is no "Y": new (empty) data files need a yes.
         TargetCase{"RubbedOutAnswer", 'N', "{Down}Y{Del}{Enter}", "C:\\VRD\\LAUNCHER", 'N'},
         // Refill switched on: the layout message takes a key, then the save; TAGDESK follows.
-        TargetCase{"TagDesk", 'N', "{Enter}D:\\VRD2{Enter}{Down}{Up}{Enter}YxY{Enter}",
-                   "D:\\VRD2\\TAGDESK", 'Y'},
+        TargetCase{"TagDesk", 'N', "{Enter}D:\\VRD2{Enter}{Down}{Up}{Enter}YxY{Enter}", "D:\\VRD2\\TAGDESK", 'Y'},
         TargetCase{"RefillOnThenOff", 'N', "{Down}{Up}{Enter}Yx{Up}{Enter}NY{Enter}", "C:\\VRD\\LAUNCHER", 'N'},
         TargetCase{"RefillAlreadyOn", 'Y', "{Down}{Up}{Enter}YY{Enter}", "C:\\VRD\\LAUNCHER", 'Y'},
         TargetCase{"RefillOnAndNewFiles", 'N', "{Down}{Up}{Enter}YxYY", "C:\\VRD\\DATAINIT", 'Y'}),
@@ -191,7 +194,8 @@ TEST_P(SaveFailureTest, EscAfterARefusedSaveLeavesWithNoChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFailureTest,
     ::testing::Values(FaultCase{"WriteDiskFull", FileOp::kWrite, Status::Code::kNoSpace, "THE DISK IS FULL"},
-                      FaultCase{"WriteReadOnly", FileOp::kWrite, Status::Code::kNotPermitted, "THE FILE MAY ONLY BE READ"},
+                      FaultCase{"WriteReadOnly", FileOp::kWrite, Status::Code::kNotPermitted,
+                                "THE FILE MAY ONLY BE READ"},
                       FaultCase{"SyncDiskFull", FileOp::kSync, Status::Code::kNoSpace, "THE DISK IS FULL"},
                       FaultCase{"SyncIoError", FileOp::kSync, Status::Code::kIoError, "THE DISK REPORTED AN ERROR"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -234,8 +238,9 @@ TEST_F(SaveTest, WithoutRecordLocksSettingsSaysSoOnceAndSavesAsBefore) {
   host.AddFault({FileOp::kLock, "SETTINGS.DAT", 0, -1, Status::Code::kNoLocks});
   const ProgramRun run(Program::kSettings, host, "{Snap:notice}kD:{Enter}" + Enters(14) + "Y{Enter}");
   const std::string told = Row(run.Snap("notice"), 24) + "|" + Row(run.Snap("notice"), 25);
-  EXPECT_EQ(told, "Changes from two terminals at once are not protected on this start folder:|"
-                  "its file system keeps no record locks. - Press any Key");
+  EXPECT_EQ(told,
+            "Changes from two terminals at once are not protected on this start folder:|"
+            "its file system keeps no record locks. - Press any Key");
   EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Settings().substr(0, 20), "D:\\                 ");
   EXPECT_EQ(Row(host, 24) + Row(host, 25), "");  // blanked after its key

@@ -13,25 +13,46 @@ TEST_F(ScreenTest, NewFileShowsDefaultsInTheirColoursAndSamples) {
   EXPECT_EQ(Text(1, 25, 30), " VRD USER SELECTED PARAMETERS ");
   EXPECT_TRUE(ColorsAre(host, 1, 25, 30, 11, 0));
   EXPECT_TRUE(host.screen().cursorVisible());
-  struct Shown { int row, column; std::string text; int fg; };
+  struct Shown {
+    int row, column;
+    std::string text;
+    int fg;
+  };
   const Shown shown[] = {
-      {3, 1, "DATA DIRECTORY NAME:     ", 14},        {3, 27, "C:\\VRD\\DAT\\         ", 14},
-      {5, 1, "PROGRAM DIRECTORY NAME:  ", 14},        {5, 27, "C:\\VRD\\             ", 14},
-      {7, 1, "PROGRAM TITLE FOREGROUND COLOR  ", 11}, {7, 34, "11", 14},
-      {8, 1, "PROGRAM TITLE BACKGROUND COLOR  ", 11}, {8, 34, " 8", 14},
-      {10, 1, "NORMAL FOREGROUND COLOR         ", 14}, {10, 34, "14", 14},
-      {11, 1, "NORMAL BACKGROUND COLOR         ", 14}, {11, 34, " 8", 14},
-      {13, 1, "INPUT FIELD FOREGROUND COLOR    ", 14}, {13, 34, "14", 14},
-      {14, 1, "INPUT FIELD BACKGROUND COLOR    ", 14}, {14, 34, " 8", 14},
-      {16, 1, "ERROR MESSAGE FOREGROUND COLOR  ", 12}, {16, 34, "12", 14},
-      {17, 1, "ERROR MESSAGE BACKGROUND COLOR  ", 12}, {17, 34, " 8", 14},
-      {7, 41, "LAST R/X NUMBER USED", 14},            {7, 69, "     0", 14},
-      {9, 41, "NORMAL NUMBER OF LABELS", 14},         {9, 74, "1", 14},
-      {11, 41, "CURRENT SERVICE DATE", 14},           {11, 65, "12-22-2026", 14},
-      {13, 41, "PROFESSIONAL FEE", 14},               {13, 69, "  0.00", 14},
-      {15, 41, "USE CONDENSED PRINT ON LABELS", 14},  {15, 74, "N", 14},
-      {17, 41, "USE ALPHABETIC 'REFILL' ON LABEL", 14}, {17, 74, "N", 14},
-      {21, 1, "AVAILABLE FOREGROUND COLORS", 14},     {21, 51, "AVAILABLE BACKGROUND COLORS", 14},
+      {3, 1, "DATA DIRECTORY NAME:     ", 14},
+      {3, 27, "C:\\VRD\\DAT\\         ", 14},
+      {5, 1, "PROGRAM DIRECTORY NAME:  ", 14},
+      {5, 27, "C:\\VRD\\             ", 14},
+      {7, 1, "PROGRAM TITLE FOREGROUND COLOR  ", 11},
+      {7, 34, "11", 14},
+      {8, 1, "PROGRAM TITLE BACKGROUND COLOR  ", 11},
+      {8, 34, " 8", 14},
+      {10, 1, "NORMAL FOREGROUND COLOR         ", 14},
+      {10, 34, "14", 14},
+      {11, 1, "NORMAL BACKGROUND COLOR         ", 14},
+      {11, 34, " 8", 14},
+      {13, 1, "INPUT FIELD FOREGROUND COLOR    ", 14},
+      {13, 34, "14", 14},
+      {14, 1, "INPUT FIELD BACKGROUND COLOR    ", 14},
+      {14, 34, " 8", 14},
+      {16, 1, "ERROR MESSAGE FOREGROUND COLOR  ", 12},
+      {16, 34, "12", 14},
+      {17, 1, "ERROR MESSAGE BACKGROUND COLOR  ", 12},
+      {17, 34, " 8", 14},
+      {7, 41, "LAST R/X NUMBER USED", 14},
+      {7, 69, "     0", 14},
+      {9, 41, "NORMAL NUMBER OF LABELS", 14},
+      {9, 74, "1", 14},
+      {11, 41, "CURRENT SERVICE DATE", 14},
+      {11, 65, "12-22-2026", 14},
+      {13, 41, "PROFESSIONAL FEE", 14},
+      {13, 69, "  0.00", 14},
+      {15, 41, "USE CONDENSED PRINT ON LABELS", 14},
+      {15, 74, "N", 14},
+      {17, 41, "USE ALPHABETIC 'REFILL' ON LABEL", 14},
+      {17, 74, "N", 14},
+      {21, 1, "AVAILABLE FOREGROUND COLORS", 14},
+      {21, 51, "AVAILABLE BACKGROUND COLORS", 14},
       {22, 1, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15", 14},
       {22, 51, "  1  2  3  4  5  6  7  8", 14},
   };
@@ -121,16 +142,17 @@ TEST_P(RepaintTest, SchemeLabelsShowTheNewColoursAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colors, RepaintTest,
-    ::testing::Values(
-        RepaintCase{"{Enter}{Enter}10{Enter}", 7, 1, 32, 10, 1, 3, 14, 1},
-        RepaintCase{"{Enter}{Enter}10{Enter}", 1, 25, 30, 10, 1, 13, 15, 4},
-        RepaintCase{"{Enter}{Enter}{Enter}8{Enter}", 8, 1, 32, 11, 0, 10, 14, 1},
-        RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}3{Enter}", 11, 1, 32, 14, 3, 7, 11, 1},
-        RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}3{Enter}", 17, 41, 32, 14, 3, 16, 12, 2},
-        RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}9{Enter}", 14, 1, 32, 9, 4, 10, 14, 1},
-        // A new input background shows in the values too, and in the field being edited next.
-        RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}", 3, 27, 20, 15, 2, 7, 11, 1},
-        RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}6{Enter}", 17, 1, 32, 12, 6, 5, 14, 1}));
+    ::testing::Values(RepaintCase{"{Enter}{Enter}10{Enter}", 7, 1, 32, 10, 1, 3, 14, 1},
+                      RepaintCase{"{Enter}{Enter}10{Enter}", 1, 25, 30, 10, 1, 13, 15, 4},
+                      RepaintCase{"{Enter}{Enter}{Enter}8{Enter}", 8, 1, 32, 11, 0, 10, 14, 1},
+                      RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}3{Enter}", 11, 1, 32, 14, 3, 7, 11, 1},
+                      RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}3{Enter}", 17, 41, 32, 14, 3, 16, 12, 2},
+                      RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}9{Enter}", 14, 1, 32, 9, 4, 10, 14, 1},
+                      // A new input background shows in the values too, and in the field being edited next.
+                      RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}2{Enter}", 3, 27, 20, 15, 2, 7, 11,
+                                  1},
+                      RepaintCase{"{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}6{Enter}", 17, 1, 32,
+                                  12, 6, 5, 14, 1}));
 
 }  // namespace
 }  // namespace vrd::testing

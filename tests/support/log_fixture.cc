@@ -42,8 +42,8 @@ LogFixture::LogFixture() {
   files.SetPatientIndex(4, 0);  // a patient number whose index entry holds 0
 }
 
-PrescriptionRecord LogFixture::Rx(int32_t rxNumber, int16_t drug, int32_t issued, int16_t authorized,
-                                  int16_t current, int16_t patient) {
+PrescriptionRecord LogFixture::Rx(int32_t rxNumber, int16_t drug, int32_t issued, int16_t authorized, int16_t current,
+                                  int16_t patient) {
   PrescriptionRecord rx = dataset::SamplePrescription(rxNumber);
   rx.DrugNumber = drug;
   rx.DrugName = FixtureDrugName(drug);

@@ -31,8 +31,8 @@ class LogFixture {
   dataset::PrescriptionFilesBuilder files;
 
   // A prescription for a fixture drug, name and number as the drug file has them.
-  PrescriptionRecord Rx(int32_t rxNumber, int16_t drug, int32_t issued, int16_t authorized = 2,
-                        int16_t current = 0, int16_t patient = 1);
+  PrescriptionRecord Rx(int32_t rxNumber, int16_t drug, int32_t issued, int16_t authorized = 2, int16_t current = 0,
+                        int16_t patient = 1);
   int64_t Add(const PrescriptionRecord& rx) { return files.AddPrescription(rx); }
 
   // Writes PRESFILE.DAT, PATINDEX.DAT and PATIENTS.DAT (and the other prescription files),

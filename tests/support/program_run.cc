@@ -32,9 +32,7 @@ class AskedScreens final : public ForwardingHost {
     asked_.push_back(target().screen());
     return ForwardingHost::ReadKey();
   }
-  std::unique_ptr<PrinterPort> OpenPrinter() override {
-    return printer_ ? printer_() : ForwardingHost::OpenPrinter();
-  }
+  std::unique_ptr<PrinterPort> OpenPrinter() override { return printer_ ? printer_() : ForwardingHost::OpenPrinter(); }
 
  private:
   std::vector<Screen>& asked_;

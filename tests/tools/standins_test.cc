@@ -15,7 +15,8 @@ TEST(LauncherStandInTest, StartsEachProgramByNameAndLeavesOnEsc) {
   const struct {
     const char* key;
     const char* program;
-  } cases[] = {{"1", "C:\\VRD\\SETTINGS"}, {"2", "C:\\VRD\\STOCKER"}, {"x3", "C:\\VRD\\RXCOPY"}, {"4", "C:\\VRD\\DISPLOG"}};
+  } cases[] = {
+      {"1", "C:\\VRD\\SETTINGS"}, {"2", "C:\\VRD\\STOCKER"}, {"x3", "C:\\VRD\\RXCOPY"}, {"4", "C:\\VRD\\DISPLOG"}};
   for (const auto& c : cases) {
     ScriptedHost host;
     InstallParameters(host, TestParameters());

@@ -63,11 +63,11 @@ TEST_F(DispLogSetUp, EachWayOutOfADateFieldLeadsOn) {
     int column;        // of the field asked next
     const char* shown;
   } cases[] = {
-      {"{Down}", 30, "01-01-89"},            // the beginning date again
-      {"02-02-0{Down}", 30, "01-01-89"},     // what was typed is dropped
-      {"02-02-02{Down}", 55, "12-22-26"},    // the ending date again
+      {"{Down}", 30, "01-01-89"},          // the beginning date again
+      {"02-02-0{Down}", 30, "01-01-89"},   // what was typed is dropped
+      {"02-02-02{Down}", 55, "12-22-26"},  // the ending date again
       {"02-02-0212-01{Down}", 55, "12-22-26"},
-      {"02-02-02{Up}", 30, "02-02-02"},      // back to the beginning, as accepted
+      {"02-02-02{Up}", 30, "02-02-02"},  // back to the beginning, as accepted
       {"02-02-0212-01{Up}", 30, "02-02-02"},
   };
   for (const Case& c : cases) {
@@ -158,8 +158,7 @@ TEST_F(DispLogSetUp, RefusedAndRepeatedDrugsAreNotAdded) {
   f.Add(f.Rx(1, kAmoxicillin250, 100101));
   f.Add(f.Rx(2, kAmoxicillin500, 100101));
   // "N" at "Correct Drug ?" for amoxicillin 500MG; amoxicillin 250MG twice; then Up.
-  const std::string keys = "AM{Enter}2{Enter}N" + LogFixture::PickDrug("AM", 1) + "Y" +
-                           LogFixture::PickDrug("AM", 1);
+  const std::string keys = "AM{Enter}2{Enter}N" + LogFixture::PickDrug("AM", 1) + "Y" + LogFixture::PickDrug("AM", 1);
   const auto run = f.Run(keys + "{Snap:repeated} {Up}{Enter}{Enter} ");
   const Screen& repeated = run.Snap("repeated");
   EXPECT_EQ(Row(repeated, 20), "This Drug has already been included - Press Any Key");
@@ -168,7 +167,8 @@ TEST_F(DispLogSetUp, RefusedAndRepeatedDrugsAreNotAdded) {
   std::vector<std::string> summary;
   for (const std::string& line : PrintedLines(f.host.printed()))
     if (line.size() == 34) summary.push_back(line);
-  EXPECT_EQ(summary, (std::vector<std::string>{"   FOR THESE DRUGS      # RX FOUND", " 1 AMOXICILLIN 250MG             1"}));
+  EXPECT_EQ(summary,
+            (std::vector<std::string>{"   FOR THESE DRUGS      # RX FOUND", " 1 AMOXICILLIN 250MG             1"}));
 }
 
 TEST_F(DispLogSetUp, TenDrugsAtMost) {
@@ -178,7 +178,8 @@ TEST_F(DispLogSetUp, TenDrugsAtMost) {
   for (const auto& [letters, place] : picks) keys += LogFixture::PickDrug(letters, place) + "Y";
   keys.pop_back();  // after the tenth drug the dates come at once
   f.Add(f.Rx(1, kWarfarin, 100101));
-  const auto run = f.Run(keys + "{Snap:dates}{Up}" + LogFixture::PickDrug("PR", 2) + "{Snap:eleventh} {Up}{Enter}{Enter} ");
+  const auto run =
+      f.Run(keys + "{Snap:dates}{Up}" + LogFixture::PickDrug("PR", 2) + "{Snap:eleventh} {Up}{Enter}{Enter} ");
   EXPECT_EQ(Row(run.Snap("dates"), 17), "ENTER BEGINNING DATE OF LOG  01-01-89");
   EXPECT_EQ(Row(run.Snap("dates"), 22), "");  // no "Include another DRUG in this log ?"
 

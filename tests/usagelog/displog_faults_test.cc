@@ -115,7 +115,7 @@ TEST_F(DispLogFaults, HeaderCountingBeyondTheFileScansWhatIsThere) {
 }
 
 TEST_F(DispLogFaults, RecordsFromTheHeadersNextFreeRecordOnAreNotScanned) {
-  AddThree();                  // records 2, 3 and 4
+  AddThree();                    // records 2, 3 and 4
   f.files.SetNextFreeRecord(4);  // record 4 is past the prescriptions the header counts
   f.Run(kOneDrug + " ");
   EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "30"}));
@@ -124,7 +124,7 @@ TEST_F(DispLogFaults, RecordsFromTheHeadersNextFreeRecordOnAreNotScanned) {
 TEST_F(DispLogFaults, PatientsBeyondTheirFilesAreLeftOutAndCounted) {
   f.Add(f.Rx(1, kAmoxicillin250, 100101, 0, 0, 1));
   f.Add(f.Rx(2, kAmoxicillin250, 100101, 0, 0, 300));  // beyond PATINDEX.DAT
-  f.files.SetPatientIndex(5, 40);                        // beyond PATIENTS.DAT
+  f.files.SetPatientIndex(5, 40);                      // beyond PATIENTS.DAT
   f.Add(f.Rx(3, kAmoxicillin250, 100101, 0, 0, 5));
   f.Add(f.Rx(4, kAmoxicillin250, 100101, 0, 0, 4));  // index entry 0: left out, no word
   f.Add(f.Rx(5, kAmoxicillin250, 100101, 0, 0, -2));
@@ -145,18 +145,26 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
     bool leftover;  // a PRESCIDX.UNS of an earlier run is there
     const char* what;
   } cases[] = {
-      {{FileOp::kOpen, "PRESCIDX.UNS", 0, 1, Status::Code::kNotPermitted}, false,
+      {{FileOp::kOpen, "PRESCIDX.UNS", 0, 1, Status::Code::kNotPermitted},
+       false,
        "The log's work file PRESCIDX.UNS cannot be made."},
-      {{FileOp::kDelete, "PRESCIDX.UNS", 0, -1, Status::Code::kNotPermitted}, true,
+      {{FileOp::kDelete, "PRESCIDX.UNS", 0, -1, Status::Code::kNotPermitted},
+       true,
        "The work file PRESCIDX.UNS of an earlier run cannot be emptied."},
-      {{FileOp::kWrite, "PRESCIDX.UNS", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
-      {{FileOp::kWrite, "DRUSELOG.WRK", 0, 1, Status::Code::kNoSpace}, false, "The log's work files cannot be written."},
+      {{FileOp::kWrite, "PRESCIDX.UNS", 0, 1, Status::Code::kNoSpace},
+       false,
+       "The log's work files cannot be written."},
+      {{FileOp::kWrite, "DRUSELOG.WRK", 0, 1, Status::Code::kNoSpace},
+       false,
+       "The log's work files cannot be written."},
       // The work file outlives the run, so it is put on disk before anything is printed.
       {{FileOp::kSync, "DRUSELOG.WRK", 0, 1, Status::Code::kIoError}, false, "The log's work files cannot be written."},
       // The first open of DRUSELOG.WRK is the one-log-at-a-time claim's; the scan's is the second.
-      {{FileOp::kOpen, "DRUSELOG.WRK", 1, 1, Status::Code::kNotPermitted}, false,
+      {{FileOp::kOpen, "DRUSELOG.WRK", 1, 1, Status::Code::kNotPermitted},
+       false,
        "The log's work file DRUSELOG.WRK cannot be opened."},
-      {{FileOp::kWrite, "PRESCIDX.SRT", 0, 1, Status::Code::kNoSpace}, false,
+      {{FileOp::kWrite, "PRESCIDX.SRT", 0, 1, Status::Code::kNoSpace},
+       false,
        "The matches could not be sorted into PRESCIDX.SRT."},
   };
   for (const Case& c : cases) {
@@ -250,7 +258,7 @@ TEST_F(DispLogFaults, PrinterThatStopsIsNeverReportedAsPrinted) {
 TEST_F(DispLogFaults, PrintingAgainAfterAPrinterFaultGivesTheWholeLog) {
   AddThree();
   f.host.AddFault(PrinterFault(FileOp::kPrinterSend, 21, 1));  // line 1 of the second prescription, once
-  const auto outcome = f.Run(kOneDrug + " " + "Y" + " ");  // paper; "print again ?" Y; paper again
+  const auto outcome = f.Run(kOneDrug + " " + "Y" + " ");      // paper; "print again ?" Y; paper again
   EXPECT_TRUE(f.BackAtLauncher(outcome));
   // A part of page 1, then the whole log from its title line.
   const std::vector<std::string> lines = PrintedLines(f.host.printed());

@@ -33,10 +33,10 @@ TEST_F(DispLogTerminals, ASecondRunIsToldAndLeavesTheFirstRunsWorkFilesAlone) {
   for (int row = 21; row <= 23; ++row) told.push_back(Row(run.Snap("told"), row));
   EXPECT_TRUE(f.BackAtLauncher(run));
   EXPECT_EQ(f.host.keysLeft(), 0u);
-  EXPECT_EQ(told, (std::vector<std::string>{
-                      "A usage log is being made at another terminal; its work files are left alone.",
-                      "Only one usage log at a time is made from one data folder: try again later.",
-                      "Nothing was printed - Press any Key"}));
+  EXPECT_EQ(told,
+            (std::vector<std::string>{"A usage log is being made at another terminal; its work files are left alone.",
+                                      "Only one usage log at a time is made from one data folder: try again later.",
+                                      "Nothing was printed - Press any Key"}));
   EXPECT_EQ(f.host.printerOpens(), 0);
   EXPECT_EQ(f.host.printed(), "");
   EXPECT_EQ(f.host.ReadFile("PRESCIDX.UNS"), unsorted);

@@ -12,7 +12,7 @@ TEST(DateTextToNumber, ReadsThePiecesAtFixedPlaces) {
   } cases[] = {
       {"01-01-89", 890101},
       {"12-22-26", 261222},
-      {"01-31-00", 131},     // year 00: the number has no year digits
+      {"01-31-00", 131},  // year 00: the number has no year digits
       {"12-31-99", 991231},
       {"1-1-89  ", 92},      // still two dashes: "1-" is 1, "-8" is -8, "  " is 0
       {"01/01/89", 890101},  // the separators are never looked at

@@ -25,7 +25,7 @@ TEST(SortLine, RightAlignsEveryField) {
 TEST(SortTextFile, OrdersLinesByTheirBytes) {
   ScriptedHost host;
   const std::string found[] = {
-      SortLine(100, 2, 0, 1), SortLine(99, 2, 2, 2), SortLine(5, 0, 0, 3),   SortLine(99, 2, 0, 4),
+      SortLine(100, 2, 0, 1), SortLine(99, 2, 2, 2),  SortLine(5, 0, 0, 3),  SortLine(99, 2, 0, 4),
       SortLine(99, 2, 1, 5),  SortLine(100, 1, 0, 6), SortLine(99, 2, 1, 7),
   };
   std::string unsorted;
@@ -48,9 +48,21 @@ TEST(SortTextFile, OrdersLinesByTheirBytes) {
 TEST(SortTextFile, OrdersAnyLinesAsTheirBytes) {
   ScriptedHost host;
   std::vector<std::string> lines = {
-      "0123456789abcdefZ", "0123456789abcdefA", "0123456789abcdef", "0123456789abcde",
-      std::string("ab\0", 3), "ab", std::string("ab\0c", 4), "ab c", "\xe9t\xe9", "zz", "", "   9",
-      "  10", "0123456789abcdef0123456789abcdefB", "0123456789abcdef0123456789abcdefA",
+      "0123456789abcdefZ",
+      "0123456789abcdefA",
+      "0123456789abcdef",
+      "0123456789abcde",
+      std::string("ab\0", 3),
+      "ab",
+      std::string("ab\0c", 4),
+      "ab c",
+      "\xe9t\xe9",
+      "zz",
+      "",
+      "   9",
+      "  10",
+      "0123456789abcdef0123456789abcdefB",
+      "0123456789abcdef0123456789abcdefA",
   };
   std::string unsorted;
   for (const std::string& line : lines) unsorted += line + "\r\n";
@@ -89,7 +101,8 @@ namespace {
 
 // The scan's fast columns must show every integer exactly as the mask formatter does.
 TEST(IntegerColumn, AgreesWithTheMaskFormatter) {
-  std::vector<long long> values = {0, 9, 10, 99, 100, 9999, 10000, 99999, 100000, 999999, 1000000, 2147483647, -2147483648LL};
+  std::vector<long long> values = {0,     9,      10,     99,      100,        9999,         10000,
+                                   99999, 100000, 999999, 1000000, 2147483647, -2147483648LL};
   for (long long v = -1000; v <= 1000; ++v) values.push_back(v);
   for (size_t width : {2u, 3u, 5u, 6u})
     for (long long v : values) {
@@ -108,8 +121,8 @@ TEST(SortLine, WrittenInPlaceAgreesWithTheMasks) {
       for (int match : {1, 99999, 32767}) {
         char line[kSortLineLength + 1] = {};
         PutSortLine(line, rx, refill, int16_t(-refill), match);
-        EXPECT_EQ(std::string(line, kSortLineLength), Masked("######", rx) + Masked("##", refill) +
-                                                          Masked("##", int16_t(-refill)) + Masked("#####", match))
+        EXPECT_EQ(std::string(line, kSortLineLength),
+                  Masked("######", rx) + Masked("##", refill) + Masked("##", int16_t(-refill)) + Masked("#####", match))
             << rx << " " << refill << " " << match;
       }
 }

@@ -41,11 +41,11 @@ TEST(UsageLogLines, HeaderAndPrescriptionColumns) {
   EXPECT_EQ(LogRangeLine(Range(), 1),
             Pad80("                   DRUG USAGE BETWEEN 01-01-89 AND 12-22-26          PAGE:   1"));
   EXPECT_EQ(LogRangeLine(Range(), 123).substr(69), "PAGE: 123  ");
-  EXPECT_EQ(LogSummaryLine(10, SelectedDrug{4, "AMOXICILLIN              ", 27}),
-            "10 AMOXICILLIN                  27");
+  EXPECT_EQ(LogSummaryLine(10, SelectedDrug{4, "AMOXICILLIN              ", 27}), "10 AMOXICILLIN                  27");
   EXPECT_EQ(LogSummaryHeading().size(), LogSummaryLine(1, SelectedDrug{}).size());
   //                                  RX NUMB REFIL  ISSUED DRUG NAME                 STRENGTH MFG  UNTS RPH
-  EXPECT_EQ(LogPrescriptionLine1(Record()), Pad80("   123  5/ 2 01-31-00 AMOXICILLIN               250MG    PFZ    30 JQP"));
+  EXPECT_EQ(LogPrescriptionLine1(Record()),
+            Pad80("   123  5/ 2 01-31-00 AMOXICILLIN               250MG    PFZ    30 JQP"));
   EXPECT_EQ(LogPrescriptionLine2(Record()), Pad80("        MARY SMITH                          JOHN WATSON"));
 }
 
@@ -109,9 +109,8 @@ TEST(UsageLogPager, StopsAtTheFirstRefusedLine) {
   const LogDateRange range = Range();
   const SelectedDrugList list = Drugs(1);
   int sent = 0;
-  UsageLogPager pager(range, list, [&](const std::string&) {
-    return ++sent == 3 ? Status::Refused("printer jammed") : Status::Ok();
-  });
+  UsageLogPager pager(
+      range, list, [&](const std::string&) { return ++sent == 3 ? Status::Refused("printer jammed") : Status::Ok(); });
   EXPECT_EQ(pager.PrintPageHeader().code(), Status::Code::kRefused);
   EXPECT_EQ(sent, 3);
 }

@@ -16,11 +16,12 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "make_dataset",
       .arguments = "FOLDER [PRESCRIPTIONS]",
-      .description = "Writes a whole, valid set of the suite's data files from the sample data into FOLDER "
-                     "(created when absent): DRUGS.DAT, RXINDEX.DAT, PRESFILE.DAT, PATINDEX.DAT, PATIENTS.DAT, "
-                     "DOCTORS.DAT, SIGDESC.DAT, SIGEXT.DAT, LABEL.DAT and an empty TRANFILE.DAT, with "
-                     "PRESCRIPTIONS prescriptions (5000 when not given). Existing files of those names are "
-                     "replaced.",
+      .description =
+          "Writes a whole, valid set of the suite's data files from the sample data into FOLDER "
+          "(created when absent): DRUGS.DAT, RXINDEX.DAT, PRESFILE.DAT, PATINDEX.DAT, PATIENTS.DAT, "
+          "DOCTORS.DAT, SIGDESC.DAT, SIGEXT.DAT, LABEL.DAT and an empty TRANFILE.DAT, with "
+          "PRESCRIPTIONS prescriptions (5000 when not given). Existing files of those names are "
+          "replaced.",
       .settings = {},
       .manual = "make_dataset(1)",
   };

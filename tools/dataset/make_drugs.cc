@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "make_drugs",
       .arguments = "DRUGS-FILE [SETTINGS-FILE]",
-      .description = "Writes a small sample DRUGS.DAT to DRUGS-FILE: a dozen drugs over several letters, for "
-                     "trying the programs out and for the terminal tests. With SETTINGS-FILE it also writes a "
-                     "SETTINGS.DAT holding the values of a new parameter file. Existing files are replaced.",
+      .description =
+          "Writes a small sample DRUGS.DAT to DRUGS-FILE: a dozen drugs over several letters, for "
+          "trying the programs out and for the terminal tests. With SETTINGS-FILE it also writes a "
+          "SETTINGS.DAT holding the values of a new parameter file. Existing files are replaced.",
       .settings = {},
       .manual = "make_drugs(1)",
   };

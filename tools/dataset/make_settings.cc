@@ -14,9 +14,10 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "make_settings",
       .arguments = "FILE [DATA_DIRECTORY PROGRAM_DIRECTORY]",
-      .description = "Writes to FILE a SETTINGS.DAT holding the values of a new parameter file (the suite's "
-                     "colours, the label options, today's service date), with the data and program directories "
-                     "given, for tests and for trying the suite out. An existing FILE is replaced.",
+      .description =
+          "Writes to FILE a SETTINGS.DAT holding the values of a new parameter file (the suite's "
+          "colours, the label options, today's service date), with the data and program directories "
+          "given, for tests and for trying the suite out. An existing FILE is replaced.",
       .settings = {},
       .manual = "make_settings(1)",
   };

@@ -224,8 +224,8 @@ PrescriptionFilesBuilder SmallRxDataSet() {
   files.AddVoided(voided);
   files.AddPrescription(SamplePrescription(12345));
   files.AddPatient(1, "DOE", "JANE");
-  files.AddDoctor(PrescriptionFilesBuilder::Doctor("JOHN", "SMITH", "1 MAIN STREET", "SPRINGFIELD", "555-1234",
-                                                   "REG000001"));
+  files.AddDoctor(
+      PrescriptionFilesBuilder::Doctor("JOHN", "SMITH", "1 MAIN STREET", "SPRINGFIELD", "555-1234", "REG000001"));
   files.AddAbbreviation("TAB", "TAKE ONE TABLET");
   files.AddAbbreviation("PO", "BY MOUTH");
   files.SetLabelLayout(SampleLabelLayout());

@@ -28,28 +28,35 @@ class Dice final {
 };
 
 const char* const kDrugStems[] = {
-    "ACETAMINOPHEN", "ACYCLOVIR",   "ALBUTEROL",    "ALLOPURINOL",  "AMITRIPTYLINE", "AMLODIPINE",
-    "AMOXICILLIN",   "ATENOLOL",    "AZITHROMYCIN", "BACLOFEN",     "BENAZEPRIL",    "BUSPIRONE",
-    "CAPTOPRIL",     "CARBAMAZEPINE", "CEFACLOR",   "CEPHALEXIN",   "CIMETIDINE",    "CIPROFLOXACIN",
-    "CLONIDINE",     "DIAZEPAM",    "DICLOFENAC",   "DIGOXIN",      "DILTIAZEM",     "DOXYCYCLINE",
-    "ENALAPRIL",     "ERYTHROMYCIN", "ESTRADIOL",   "FAMOTIDINE",   "FLUOXETINE",    "FUROSEMIDE",
-    "GABAPENTIN",    "GLIPIZIDE",   "GLYBURIDE",    "HALOPERIDOL",  "HYDRALAZINE",   "HYDROXYZINE",
-    "IBUPROFEN",     "IMIPRAMINE",  "INDOMETHACIN", "ISOSORBIDE",   "KETOCONAZOLE",  "KETOROLAC",
-    "LABETALOL",     "LISINOPRIL",  "LITHIUM",      "LORAZEPAM",    "MECLIZINE",     "METFORMIN",
-    "METHOCARBAMOL", "METOPROLOL",  "NAPROXEN",     "NIFEDIPINE",   "NITROFURANTOIN", "NORTRIPTYLINE",
-    "OMEPRAZOLE",    "OXYBUTYNIN",  "PAROXETINE",   "PENICILLIN VK", "PHENYTOIN",    "PREDNISONE",
-    "PROPRANOLOL",   "QUINAPRIL",   "QUININE",      "RANITIDINE",   "RISPERIDONE",   "SERTRALINE",
-    "SIMVASTATIN",   "SPIRONOLACTONE", "SULFAMETHOXAZOLE", "TAMOXIFEN", "TEMAZEPAM",  "TETRACYCLINE",
-    "THEOPHYLLINE",  "TRAZODONE",   "URSODIOL",     "VALPROIC ACID", "VERAPAMIL",    "WARFARIN",
-    "XYLOMETAZOLINE", "YOHIMBINE",  "ZOLPIDEM",
+    "ACETAMINOPHEN",  "ACYCLOVIR",      "ALBUTEROL",        "ALLOPURINOL",   "AMITRIPTYLINE",  "AMLODIPINE",
+    "AMOXICILLIN",    "ATENOLOL",       "AZITHROMYCIN",     "BACLOFEN",      "BENAZEPRIL",     "BUSPIRONE",
+    "CAPTOPRIL",      "CARBAMAZEPINE",  "CEFACLOR",         "CEPHALEXIN",    "CIMETIDINE",     "CIPROFLOXACIN",
+    "CLONIDINE",      "DIAZEPAM",       "DICLOFENAC",       "DIGOXIN",       "DILTIAZEM",      "DOXYCYCLINE",
+    "ENALAPRIL",      "ERYTHROMYCIN",   "ESTRADIOL",        "FAMOTIDINE",    "FLUOXETINE",     "FUROSEMIDE",
+    "GABAPENTIN",     "GLIPIZIDE",      "GLYBURIDE",        "HALOPERIDOL",   "HYDRALAZINE",    "HYDROXYZINE",
+    "IBUPROFEN",      "IMIPRAMINE",     "INDOMETHACIN",     "ISOSORBIDE",    "KETOCONAZOLE",   "KETOROLAC",
+    "LABETALOL",      "LISINOPRIL",     "LITHIUM",          "LORAZEPAM",     "MECLIZINE",      "METFORMIN",
+    "METHOCARBAMOL",  "METOPROLOL",     "NAPROXEN",         "NIFEDIPINE",    "NITROFURANTOIN", "NORTRIPTYLINE",
+    "OMEPRAZOLE",     "OXYBUTYNIN",     "PAROXETINE",       "PENICILLIN VK", "PHENYTOIN",      "PREDNISONE",
+    "PROPRANOLOL",    "QUINAPRIL",      "QUININE",          "RANITIDINE",    "RISPERIDONE",    "SERTRALINE",
+    "SIMVASTATIN",    "SPIRONOLACTONE", "SULFAMETHOXAZOLE", "TAMOXIFEN",     "TEMAZEPAM",      "TETRACYCLINE",
+    "THEOPHYLLINE",   "TRAZODONE",      "URSODIOL",         "VALPROIC ACID", "VERAPAMIL",      "WARFARIN",
+    "XYLOMETAZOLINE", "YOHIMBINE",      "ZOLPIDEM",
 };
 // Names whose second character is an apostrophe, a blank or a hyphen: found through slots 27 to 29.
-const char* const kSpecialNames[] = {"O'NEILS LINIMENT", "O'BRIEN COUGH SYRUP", "D ALPHA TOCOPHEROL", "E Z GAS DROPS",
-                                     "A-HYDROCORT", "E-MYCIN", "K-DUR", "T-STAT"};
+const char* const kSpecialNames[] = {"O'NEILS LINIMENT",
+                                     "O'BRIEN COUGH SYRUP",
+                                     "D ALPHA TOCOPHEROL",
+                                     "E Z GAS DROPS",
+                                     "A-HYDROCORT",
+                                     "E-MYCIN",
+                                     "K-DUR",
+                                     "T-STAT"};
 // Names beginning CE: with the CE drugs among the stems above, more than 30 names match "CE",
 // so the pick list shows a second page.
-const char* const kPickListStems[] = {"CEFADROXIL", "CEFAZOLIN",   "CEFDINIR",   "CEFIXIME",   "CEFOTAXIME", "CEFPODOXIME",
-                                      "CEFPROZIL",  "CEFTRIAXONE", "CEFUROXIME", "CELECOXIB", "CETIRIZINE"};
+const char* const kPickListStems[] = {"CEFADROXIL", "CEFAZOLIN",   "CEFDINIR",  "CEFIXIME",
+                                      "CEFOTAXIME", "CEFPODOXIME", "CEFPROZIL", "CEFTRIAXONE",
+                                      "CEFUROXIME", "CELECOXIB",   "CETIRIZINE"};
 const char* const kStrengths[] = {"5MG", "10MG", "25MG", "50MG", "100MG", "250MG", "500MG"};
 const char* const kUnits[] = {"TAB", "CAP", "ML ", "TAB", "CAP"};
 const char* const kMakers[] = {"TEV", "MYL", "SAN", "PFZ", "GSK", "ABB", "MRK", "LIL"};
@@ -98,44 +105,92 @@ struct Abbreviation {
   const char* expansion;
 };
 const Abbreviation kAbbreviations[] = {
-    {"TAB", "TAKE ONE TABLET"},    {"2TAB", "TAKE TWO TABLETS"},    {"CAP", "TAKE ONE CAPSULE"},
-    {"2CAP", "TAKE TWO CAPSULES"}, {"TSP", "TAKE ONE TEASPOONFUL"}, {"TBSP", "TAKE 1 TABLESPOONFUL"},
-    {"PO", "BY MOUTH"},            {"SL", "UNDER THE TONGUE"},      {"QD", "ONCE DAILY"},
-    {"BID", "TWICE DAILY"},        {"TID", "THREE TIMES DAILY"},    {"QID", "FOUR TIMES DAILY"},
-    {"Q4H", "EVERY 4 HOURS"},      {"Q6H", "EVERY 6 HOURS"},        {"Q8H", "EVERY 8 HOURS"},
-    {"Q12H", "EVERY 12 HOURS"},    {"QHS", "AT BEDTIME"},           {"QAM", "EVERY MORNING"},
-    {"QPM", "EVERY EVENING"},      {"PRN", "AS NEEDED"},            {"PAIN", "FOR PAIN"},
-    {"FEV", "FOR FEVER"},          {"SLP", "FOR SLEEP"},            {"NAU", "FOR NAUSEA"},
-    {"ITCH", "FOR ITCHING"},       {"AC", "BEFORE MEALS"},          {"PC", "AFTER MEALS"},
-    {"WF", "WITH FOOD"},           {"WW", "WITH WATER"},            {"ES", "ON EMPTY STOMACH"},
-    {"UD", "AS DIRECTED"},         {"UT", "UNTIL GONE"},            {"7D", "FOR 7 DAYS"},
-    {"10D", "FOR 10 DAYS"},        {"14D", "FOR 14 DAYS"},          {"30D", "FOR 30 DAYS"},
-    {"AA", "APPLY TO AREA"},       {"AAA", "APPLY AFFECTED AREA"},  {"GTT", "INSTILL ONE DROP"},
-    {"2GTT", "INSTILL TWO DROPS"}, {"OD", "IN RIGHT EYE"},          {"OS", "IN LEFT EYE"},
-    {"OU", "IN BOTH EYES"},        {"AD", "IN RIGHT EAR"},          {"AS", "IN LEFT EAR"},
-    {"AU", "IN BOTH EARS"},        {"INH", "INHALE ONE PUFF"},      {"2INH", "INHALE TWO PUFFS"},
-    {"SHK", "SHAKE WELL"},         {"REF", "KEEP REFRIGERATED"},    {"DRWS", "MAY CAUSE DROWSINESS"},
-    {"NOAL", "NO ALCOHOL"},        {"NODR", "DO NOT DRIVE"},        {"SUN", "AVOID SUNLIGHT"},
-    {"MILK", "NOT WITH MILK"},     {"CHEW", "CHEW WELL"},           {"SWAL", "SWALLOW WHOLE"},
-    {"DIS", "DISSOLVE IN WATER"},  {"INS", "INSERT ONE"},           {"RECT", "RECTALLY"},
-    {"VAG", "VAGINALLY"},          {"TOP", "TOPICALLY"},            {"QOD", "EVERY OTHER DAY"},
-    {"QW", "ONCE A WEEK"},         {"STAT", "AT ONCE"},             {"HALF", "TAKE HALF A TABLET"},
-    {"MAX", "NOT OVER 6 IN 24HRS"}, {"CONT", "CONTINUE UNTIL GONE"}, {"PRB", "FOR BREATHING"},
+    {"TAB", "TAKE ONE TABLET"},
+    {"2TAB", "TAKE TWO TABLETS"},
+    {"CAP", "TAKE ONE CAPSULE"},
+    {"2CAP", "TAKE TWO CAPSULES"},
+    {"TSP", "TAKE ONE TEASPOONFUL"},
+    {"TBSP", "TAKE 1 TABLESPOONFUL"},
+    {"PO", "BY MOUTH"},
+    {"SL", "UNDER THE TONGUE"},
+    {"QD", "ONCE DAILY"},
+    {"BID", "TWICE DAILY"},
+    {"TID", "THREE TIMES DAILY"},
+    {"QID", "FOUR TIMES DAILY"},
+    {"Q4H", "EVERY 4 HOURS"},
+    {"Q6H", "EVERY 6 HOURS"},
+    {"Q8H", "EVERY 8 HOURS"},
+    {"Q12H", "EVERY 12 HOURS"},
+    {"QHS", "AT BEDTIME"},
+    {"QAM", "EVERY MORNING"},
+    {"QPM", "EVERY EVENING"},
+    {"PRN", "AS NEEDED"},
+    {"PAIN", "FOR PAIN"},
+    {"FEV", "FOR FEVER"},
+    {"SLP", "FOR SLEEP"},
+    {"NAU", "FOR NAUSEA"},
+    {"ITCH", "FOR ITCHING"},
+    {"AC", "BEFORE MEALS"},
+    {"PC", "AFTER MEALS"},
+    {"WF", "WITH FOOD"},
+    {"WW", "WITH WATER"},
+    {"ES", "ON EMPTY STOMACH"},
+    {"UD", "AS DIRECTED"},
+    {"UT", "UNTIL GONE"},
+    {"7D", "FOR 7 DAYS"},
+    {"10D", "FOR 10 DAYS"},
+    {"14D", "FOR 14 DAYS"},
+    {"30D", "FOR 30 DAYS"},
+    {"AA", "APPLY TO AREA"},
+    {"AAA", "APPLY AFFECTED AREA"},
+    {"GTT", "INSTILL ONE DROP"},
+    {"2GTT", "INSTILL TWO DROPS"},
+    {"OD", "IN RIGHT EYE"},
+    {"OS", "IN LEFT EYE"},
+    {"OU", "IN BOTH EYES"},
+    {"AD", "IN RIGHT EAR"},
+    {"AS", "IN LEFT EAR"},
+    {"AU", "IN BOTH EARS"},
+    {"INH", "INHALE ONE PUFF"},
+    {"2INH", "INHALE TWO PUFFS"},
+    {"SHK", "SHAKE WELL"},
+    {"REF", "KEEP REFRIGERATED"},
+    {"DRWS", "MAY CAUSE DROWSINESS"},
+    {"NOAL", "NO ALCOHOL"},
+    {"NODR", "DO NOT DRIVE"},
+    {"SUN", "AVOID SUNLIGHT"},
+    {"MILK", "NOT WITH MILK"},
+    {"CHEW", "CHEW WELL"},
+    {"SWAL", "SWALLOW WHOLE"},
+    {"DIS", "DISSOLVE IN WATER"},
+    {"INS", "INSERT ONE"},
+    {"RECT", "RECTALLY"},
+    {"VAG", "VAGINALLY"},
+    {"TOP", "TOPICALLY"},
+    {"QOD", "EVERY OTHER DAY"},
+    {"QW", "ONCE A WEEK"},
+    {"STAT", "AT ONCE"},
+    {"HALF", "TAKE HALF A TABLET"},
+    {"MAX", "NOT OVER 6 IN 24HRS"},
+    {"CONT", "CONTINUE UNTIL GONE"},
+    {"PRB", "FOR BREATHING"},
     {"PBP", "FOR BLOOD PRESSURE"},
 };
 static_assert(sizeof kAbbreviations / sizeof kAbbreviations[0] == 70);
 
-const char* const kSigs[] = {"TAB,PO,BID,", "CAP,PO,TID,10D,", "TAB,PO,QD,", "2TAB,PO,Q4H,PRN,PAIN,",
-                             "TSP,PO,QID,SHK,", "TAB,PO,QHS,PRN,SLP,", "GTT,OU,Q6H,", "AAA,BID,",
-                             "tab,po,q8h,wf,", "INH,Q4H,PRN,PRB,", "CAP,PO,Q12H,ES,14D,", "TAB,SL,PRN,"};
+const char* const kSigs[] = {"TAB,PO,BID,",     "CAP,PO,TID,10D,",     "TAB,PO,QD,",          "2TAB,PO,Q4H,PRN,PAIN,",
+                             "TSP,PO,QID,SHK,", "TAB,PO,QHS,PRN,SLP,", "GTT,OU,Q6H,",         "AAA,BID,",
+                             "tab,po,q8h,wf,",  "INH,Q4H,PRN,PRB,",    "CAP,PO,Q12H,ES,14D,", "TAB,SL,PRN,"};
 
-const char* const kLastNames[] = {"SMITH", "JOHNSON", "WILLIAMS", "BROWN", "JONES", "MILLER", "DAVIS", "GARCIA",
-                                  "RODRIGUEZ", "WILSON", "MARTINEZ", "ANDERSON", "TAYLOR", "THOMAS", "HERNANDEZ",
-                                  "MOORE", "MARTIN", "JACKSON", "THOMPSON", "WHITE", "LOPEZ", "LEE", "GONZALEZ",
-                                  "HARRIS", "CLARK", "LEWIS", "ROBINSON", "WALKER", "PEREZ", "HALL", "O'CONNOR"};
-const char* const kFirstNames[] = {"MARY", "JAMES", "PATRICIA", "JOHN", "JENNIFER", "ROBERT", "LINDA", "MICHAEL",
-                                   "ELIZABETH", "WILLIAM", "BARBARA", "DAVID", "SUSAN", "RICHARD", "JESSICA",
-                                   "JOSEPH", "SARAH", "THOMAS", "KAREN", "CHARLES", "NANCY", "DANIEL", "ANNE MARIE"};
+const char* const kLastNames[] = {"SMITH",     "JOHNSON",   "WILLIAMS", "BROWN",    "JONES",    "MILLER",   "DAVIS",
+                                  "GARCIA",    "RODRIGUEZ", "WILSON",   "MARTINEZ", "ANDERSON", "TAYLOR",   "THOMAS",
+                                  "HERNANDEZ", "MOORE",     "MARTIN",   "JACKSON",  "THOMPSON", "WHITE",    "LOPEZ",
+                                  "LEE",       "GONZALEZ",  "HARRIS",   "CLARK",    "LEWIS",    "ROBINSON", "WALKER",
+                                  "PEREZ",     "HALL",      "O'CONNOR"};
+const char* const kFirstNames[] = {"MARY",  "JAMES",   "PATRICIA",  "JOHN",    "JENNIFER",  "ROBERT",
+                                   "LINDA", "MICHAEL", "ELIZABETH", "WILLIAM", "BARBARA",   "DAVID",
+                                   "SUSAN", "RICHARD", "JESSICA",   "JOSEPH",  "SARAH",     "THOMAS",
+                                   "KAREN", "CHARLES", "NANCY",     "DANIEL",  "ANNE MARIE"};
 
 LabelLayout DemoLabelLayout() {
   LabelLayout l;
@@ -227,10 +282,11 @@ DataFiles SampleDataSet(const SampleSize& size) {
     std::snprintf(phone, sizeof phone, "(555) %03d-%04d", 100 + i, 1000 + dice.Below(9000));
     std::snprintf(reg, sizeof reg, "AB%07d", 1000000 + dice.Below(8999999));
     std::snprintf(street, sizeof street, "%d MAIN STREET", 10 + dice.Below(990));
-    b.AddDoctor(PrescriptionFilesBuilder::Doctor(kFirstNames[i % 23], kLastNames[(i * 7) % 31], street,
-                                                 "SPRINGFIELD", phone, reg));
+    b.AddDoctor(PrescriptionFilesBuilder::Doctor(kFirstNames[i % 23], kLastNames[(i * 7) % 31], street, "SPRINGFIELD",
+                                                 phone, reg));
   }
-  for (int i = 1; i <= size.patients; ++i) b.AddPatient(int16_t(i), kLastNames[dice.Below(31)], kFirstNames[dice.Below(23)]);
+  for (int i = 1; i <= size.patients; ++i)
+    b.AddPatient(int16_t(i), kLastNames[dice.Below(31)], kFirstNames[dice.Below(23)]);
   for (const auto& a : kAbbreviations) b.AddAbbreviation(a.abbreviation, a.expansion);
   b.SetLabelLayout(DemoLabelLayout());
 
@@ -248,7 +304,8 @@ DataFiles SampleDataSet(const SampleSize& size) {
     rx.PatientNumber = int16_t(1 + dice.Below(size.patients));
     rx.AuthorizedRefills = int16_t(dice.Below(4));
     TakeDrug(rx, drug, d, 10 + dice.Below(90));
-    const DoctorRecord doc = PrescriptionFilesBuilder::Doctor(kFirstNames[doctor % 23], kLastNames[(doctor * 7) % 31], "", "", "", "");
+    const DoctorRecord doc =
+        PrescriptionFilesBuilder::Doctor(kFirstNames[doctor % 23], kLastNames[(doctor * 7) % 31], "", "", "", "");
     rx.DoctorName = Padded(Trim(doc.FirstName) + " " + Trim(doc.LastName), 35);
     rx.DoctorNumber = int16_t(doctor);
     rx.PharmacistInitials = std::string("JQPRLMABC").substr(size_t(dice.Below(3)) * 3, 3);

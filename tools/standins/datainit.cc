@@ -29,8 +29,8 @@ Status WriteWhole(const std::string& hostPath, const std::string& bytes) {
     if (fd >= 0) close(fd);
     return Status::IoError("cannot create " + temporary);
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 &&
-                       fsync(fileno(f)) == 0;
+  const bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
   if (std::fclose(f) != 0 || !written) {
     std::remove(temporary.c_str());
     return Status::IoError("cannot write " + temporary);

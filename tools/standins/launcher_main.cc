@@ -5,7 +5,9 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "LAUNCHER",
       .arguments = "",
-      .description = "A stand-in for the suite's menu program: a menu that starts SETTINGS, STOCKER, RXCOPY or DISPLOG from the program directory that SETTINGS.DAT in the current directory names, or leaves.",
+      .description =
+          "A stand-in for the suite's menu program: a menu that starts SETTINGS, STOCKER, RXCOPY or DISPLOG from the "
+          "program directory that SETTINGS.DAT in the current directory names, or leaves.",
       .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
       .manual = "LAUNCHER(1)",
   };

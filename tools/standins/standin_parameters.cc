@@ -17,6 +17,8 @@ bool LoadStandInParameters(Program& p) {
   return false;
 }
 
-void ShowStandInTitle(Program& p, const char* title) { ShowTitle(p, title, 41 - int(std::string_view(title).size()) / 2); }
+void ShowStandInTitle(Program& p, const char* title) {
+  ShowTitle(p, title, 41 - int(std::string_view(title).size()) / 2);
+}
 
 }  // namespace vrd

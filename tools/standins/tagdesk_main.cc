@@ -5,7 +5,9 @@ int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
       .name = "TAGDESK",
       .arguments = "",
-      .description = "A stand-in for the label layout editor: says that label layouts are not maintained here and goes back to the menu.",
+      .description =
+          "A stand-in for the label layout editor: says that label layouts are not maintained here and goes back to "
+          "the menu.",
       .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
       .manual = "TAGDESK(1)",
   };

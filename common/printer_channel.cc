@@ -85,6 +85,17 @@ Status EndPrint(Program& p, PrinterChannel& channel) {
   return s;
 }
 
+Status PrintRun(Program& p, const std::function<Status(PrinterChannel&)>& send, bool* givenUp) {
+  std::unique_ptr<PrinterChannel> channel;
+  const Status opened = OpenPrinter(p, &channel);
+  if (givenUp) *givenUp = !opened.ok();
+  if (!opened.ok()) return opened;
+  const Status s = send(*channel);
+  // The output is ended either way, so that a print command is closed and waited for.
+  const Status finished = EndPrint(p, *channel);
+  return s.ok() ? finished : s;
+}
+
 void PaperPrompt(Program& p, std::string_view text) {
   p.screen().Locate(20, 1);
   UseNormalColors(p);

@@ -3,6 +3,7 @@
 // first byte.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ Status OpenPrinter(Program& p, std::unique_ptr<PrinterChannel>* channel);
 // Ends a print run: the output is finished (a print command is closed and waited for) and the
 // keys typed while it printed are thrown away. The status is the output's.
 Status EndPrint(Program& p, PrinterChannel& channel);
+
+// One whole print run, from the probe to the end of the output: the printer opened as with
+// OpenPrinter, the lines sent by `send`, and the output ended with EndPrint either way. The
+// status is the first failure; *givenUp (when given) tells a run given up with Esc at the
+// printer fault, when nothing was sent.
+Status PrintRun(Program& p, const std::function<Status(PrinterChannel&)>& send, bool* givenUp = nullptr);
 
 // The text on row 20 in the normal colours, the cursor one blank after it, one key, row 20
 // blanked.

@@ -24,13 +24,7 @@ Status SendRun(PrinterChannel& printer, const LabelLines& label, const Parameter
 
 // One whole run, from the probe to the end of the output.
 Status PrintOnce(Program& p, const LabelLines& label) {
-  std::unique_ptr<PrinterChannel> printer;
-  Status opened = OpenPrinter(p, &printer);
-  if (!opened.ok()) return opened;  // given up at the printer fault
-  Status s = SendRun(*printer, label, p.parameters);
-  // The output is ended either way, so that a print command is closed and waited for.
-  Status finished = EndPrint(p, *printer);
-  return s.ok() ? finished : s;
+  return PrintRun(p, [&](PrinterChannel& printer) { return SendRun(printer, label, p.parameters); });
 }
 
 void ClearFailureRows(Program& p) {

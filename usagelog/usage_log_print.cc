@@ -50,14 +50,9 @@ class LogPrinting final {
   bool Run() {
     for (;;) {
       PaperPrompt(p_, kLogPaperPrompt);
-      std::unique_ptr<PrinterChannel> channel;
-      Status s = OpenPrinter(p_, &channel);
-      const bool givenUp = !s.ok();  // with Esc at the printer fault: nothing was printed
-      if (!givenUp) {
-        s = PrintOnce(*channel);
-        Status finished = EndPrint(p_, *channel);
-        if (s.ok()) s = finished;
-      }
+      bool givenUp = false;  // with Esc at the printer fault: nothing was printed
+      const Status s = PrintRun(
+          p_, [this](PrinterChannel& channel) { return PrintOnce(channel); }, &givenUp);
       if (s.ok()) return true;
       if (!readFailed_ && AskToPrintAgain(s, givenUp)) continue;
       if (readFailed_) ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s);

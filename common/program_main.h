@@ -16,6 +16,8 @@ using ProgramRun = Outcome (*)(Host&);
 int RunOnTerminal(const ProgramFacts& facts, int argc, const char* const* argv, ProgramRun run);
 
 // The host settings every full-screen program reads.
+inline const std::vector<HostSetting> kNonPrintingScreenSettings{kDriveFolders, kTerminalType, kEscapeDelay};
+// Those of a full-screen program that also prints on LPT1:.
 inline const std::vector<HostSetting> kScreenProgramSettings{kDriveFolders, kPrinterTarget, kPrinterTimeout,
                                                              kTerminalType, kEscapeDelay};
 

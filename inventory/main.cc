@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
       .description =
           "Keeps the quantity on hand and the unit cost of each drug in DRUGS.DAT, in the data directory that "
           "SETTINGS.DAT in the current directory names.",
-      .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
+      .settings = vrd::kNonPrintingScreenSettings,
       .manual = "STOCKER(1)",
   };
   return vrd::RunOnTerminal(facts, argc, argv, vrd::RunStocker);

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
           "Shows and edits the suite's parameters in SETTINGS.DAT in the current directory (created when absent): the "
           "data and program directories, the screen colours, the label options, the service date and the professional "
           "fee.",
-      .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
+      .settings = vrd::kNonPrintingScreenSettings,
       .manual = "SETTINGS(1)",
   };
   return vrd::RunOnTerminal(facts, argc, argv, vrd::RunSettings);

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
       .description =
           "A stand-in for the suite's menu program: a menu that starts SETTINGS, STOCKER, RXCOPY or DISPLOG from the "
           "program directory that SETTINGS.DAT in the current directory names, or leaves.",
-      .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
+      .settings = vrd::kNonPrintingScreenSettings,
       .manual = "LAUNCHER(1)",
   };
   return vrd::RunOnTerminal(facts, argc, argv, vrd::RunLauncherStandIn);

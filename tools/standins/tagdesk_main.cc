@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
       .description =
           "A stand-in for the label layout editor: says that label layouts are not maintained here and goes back to "
           "the menu.",
-      .settings = {vrd::kDriveFolders, vrd::kTerminalType, vrd::kEscapeDelay},
+      .settings = vrd::kNonPrintingScreenSettings,
       .manual = "TAGDESK(1)",
   };
   return vrd::RunOnTerminal(facts, argc, argv, vrd::RunTagDeskStandIn);

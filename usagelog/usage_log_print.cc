@@ -85,8 +85,7 @@ class LogPrinting final {
     ShowProblemRows(p_,
                     givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
                             : "The printer stopped taking the log, so the log is not complete.",
-                    why);
-    UseNormalColors(p_);
+                    why);  // which leaves the normal colours on
     ClearLine(p_, 23);
     UseErrorColors(p_);
     WriteAt(p_, 23, 1, "Print the whole log again from the first page ?");

@@ -32,10 +32,7 @@ std::vector<int32_t> BucketHeads(DataSet& set, Report& report) {
     report.Add({kIndex, f.records + 1, "", "buckets-missing",
                 "the file holds " + Num(f.records) + " of the 100 buckets",
                 "RXCOPY says the R/X numbers of the missing buckets weren't found, with a data fault"});
-  Bytes raw;
-  for (int b = 1; b <= kRxBucketCount && b <= f.records; ++b)
-    if (f.file->Read(b, &raw).ok()) heads[size_t(b - 1)] = DecodeRxIndexRecord(raw).FirstInChain;
-  return heads;
+  return ReadRxHeads(f.file.get(), f.records);
 }
 
 class PrescriptionPass final : public RxChainSink {

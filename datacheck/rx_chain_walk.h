@@ -133,4 +133,14 @@ Status WalkRxChains(RecordFile& presFile, int64_t records, const std::vector<int
   return rx_walk::RxChainWalker<Sink>(presFile, records, sink).Run(heads);
 }
 
+// Each bucket's FirstInChain in R/X index records 1 to `buckets` (heads[b - 1] for bucket b; 0
+// where a record is missing or unreadable).
+inline std::vector<int32_t> ReadRxHeads(RecordFile* rxIndex, int64_t buckets = kRxBucketCount) {
+  std::vector<int32_t> heads(kRxBucketCount, 0);
+  Bytes raw;
+  for (int b = 1; rxIndex && b <= kRxBucketCount && b <= buckets; ++b)
+    if (rxIndex->Read(b, &raw).ok()) heads[size_t(b - 1)] = DecodeRxIndexRecord(raw).FirstInChain;
+  return heads;
+}
+
 }  // namespace vrd::check

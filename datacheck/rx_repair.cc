@@ -63,14 +63,6 @@ class ChainLayer final : public RxChainSink {
   std::vector<std::pair<int64_t, int32_t>> links_;
 };
 
-std::vector<int32_t> HeadsOf(RecordFile* rxIndex) {
-  std::vector<int32_t> heads(kRxBucketCount, 0);
-  Bytes raw;
-  for (int b = 1; rxIndex && b <= kRxBucketCount; ++b)
-    if (rxIndex->Read(b, &raw).ok()) heads[size_t(b - 1)] = DecodeRxIndexRecord(raw).FirstInChain;
-  return heads;
-}
-
 }  // namespace
 
 Status RepairPrescriptionChains(RecordFile* rxIndex, RecordFile& presFile, File& outIndex, File& outPres,
@@ -79,7 +71,7 @@ Status RepairPrescriptionChains(RecordFile* rxIndex, RecordFile& presFile, File&
   Status s = presFile.Count(&records);
   if (!s.ok()) return s;
   ChainLayer layer(records);
-  s = WalkRxChains(presFile, records, HeadsOf(rxIndex), layer);
+  s = WalkRxChains(presFile, records, ReadRxHeads(rxIndex), layer);
   if (s.ok()) s = StreamRecords(presFile, 2, records, [&](int64_t n, const uint8_t* b) { layer.LayIfLeft(n, b); });
   if (!s.ok()) return s;
   layer.EndChains();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/screen_kit.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
@@ -49,7 +50,7 @@ Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, 
   Screen& screen = p.screen();
   RowKeeper keep(screen, wait.row);
   screen.SetColors(wait.colors.foreground, wait.colors.background);
-  WriteAt(p, wait.row, 1, wait.words.substr(0, 79));
+  WriteAt(p, wait.row, 1, OnOneRow(wait.words));
   for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
     p.host.Pause(kLockPauseMilliseconds);
     s = file.Lock(kind, offset, length);

@@ -35,6 +35,11 @@ std::vector<std::string> WrapText(std::string_view text, size_t rows, size_t wid
   return out;
 }
 
+std::string OnOneRow(std::string_view text, size_t width) {
+  std::vector<std::string> rows = WrapText(text, 1, width);
+  return rows.empty() ? std::string() : std::move(rows.front());
+}
+
 int WriteWrapped(Program& p, const std::vector<int>& rows, std::string_view text) {
   const std::vector<std::string> lines = WrapText(text, rows.size());
   for (size_t i = 0; i < lines.size(); ++i) WriteAt(p, rows[i], 1, lines[i]);

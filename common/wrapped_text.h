@@ -18,6 +18,10 @@ inline constexpr size_t kRowWidth = 79;  // a row's text, as ClearLine clears it
 // one ends in "..." where the text was cut.
 std::vector<std::string> WrapText(std::string_view text, size_t rows, size_t width = kRowWidth);
 
+// The text where only one row is free for it: whole where it fits, else cut at a word and ended
+// in "..." so that the cut shows.
+std::string OnOneRow(std::string_view text, size_t width = kRowWidth);
+
 // Writes the wrapped text at column 1 of each row in turn; returns the number of rows written.
 int WriteWrapped(Program& p, const std::vector<int>& rows, std::string_view text);
 

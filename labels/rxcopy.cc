@@ -1,5 +1,7 @@
 #include "labels/rxcopy.h"
 
+#include <algorithm>
+
 #include "common/data_set_claim.h"
 #include "common/date_text.h"
 #include "common/field_editor.h"
@@ -8,6 +10,7 @@
 #include "common/screen_kit.h"
 #include "common/start_up.h"
 #include "common/text.h"
+#include "common/wrapped_text.h"
 #include "labels/label_codes.h"
 #include "labels/label_printing.h"
 #include "labels/rx_screen.h"
@@ -18,9 +21,11 @@ namespace vrd {
 namespace {
 
 // The rows where problems with the data behind a prescription that can still be shown are
-// listed, in the error colours: rows the prescription screen leaves free.
-constexpr int kDataWarningRows[] = {21, 24, 25};
-constexpr int kDataFaultRow = 9;
+// listed, in the error colours: rows the prescription screen leaves free (row 22 holds the
+// question, row 23 the printer's fault).
+const std::vector<int> kDataWarningRows = {21, 24, 25};
+// Below the not-found message on row 7: rows nothing has been written on yet.
+const std::vector<int> kDataFaultRows = {9, 10, 11};
 
 // Asks for the R/X number; false when the user leaves.
 bool AskRxNumber(Program& p, int32_t* rxNumber) {
@@ -43,7 +48,7 @@ bool AskRxNumber(Program& p, int32_t* rxNumber) {
 void ShowNotFound(Program& p, const char* message, const std::string& problem) {
   if (!problem.empty()) {
     UseErrorColors(p);
-    WriteAt(p, kDataFaultRow, 1, ("Data fault: " + problem).substr(0, 79));
+    WriteWrapped(p, kDataFaultRows, "Data fault: " + problem);
   }
   p.screen().Locate(7, 1);
   UseErrorColors(p);
@@ -51,11 +56,19 @@ void ShowNotFound(Program& p, const char* message, const std::string& problem) {
   WaitForKey(p);
 }
 
+// Each warning starts on a row of its own and goes on over the rows that the warnings after it
+// do not need, so one long warning is shown whole and three each keep a row.
 void ShowDataWarnings(Program& p, const std::vector<std::string>& warnings) {
-  size_t row = 0;
-  UseErrorColors(p);
+  std::vector<std::string> shown;
   for (const std::string& w : warnings)
-    if (!w.empty() && row < std::size(kDataWarningRows)) WriteAt(p, kDataWarningRows[row++], 1, w.substr(0, 79));
+    if (!w.empty()) shown.push_back(w);
+  auto free = kDataWarningRows.begin();
+  UseErrorColors(p);
+  for (size_t i = 0; i < shown.size() && free != kDataWarningRows.end(); ++i) {
+    const auto after = std::ptrdiff_t(shown.size() - i - 1);
+    const std::ptrdiff_t left = kDataWarningRows.end() - free;
+    free += WriteWrapped(p, std::vector<int>(free, free + std::max<std::ptrdiff_t>(left - after, 1)), shown[i]);
+  }
   UseNormalColors(p);
 }
 

@@ -3,6 +3,7 @@
 #include "common/field_editor.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
@@ -97,7 +98,8 @@ std::string FailureInWords(const Status& failure) {
 
 void ReportSaveFailure(SettingsSession& s, const Status& failure) {
   UseErrorColors(s.p);
-  WriteAt(s.p, kSecondMessageRow, 1, PadRight("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure), 79));
+  WriteAt(s.p, kSecondMessageRow, 1,
+          PadRight(OnOneRow("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure)), kRowWidth));
   UseNormalColors(s.p);
 }
 

@@ -53,6 +53,24 @@ TEST_F(SharedDataTest, SettingsBeingSavedIsWaitedForWithAWordAndThenRead) {
   EXPECT_EQ(Row(host, kSettingsLockRow), "");
 }
 
+TEST_F(SharedDataTest, WordsOfAWaitTooLongForTheirRowShowTheyWereCut) {
+  ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
+  std::unique_ptr<File> file;
+  ASSERT_TRUE(host.files().Open("SETTINGS.DAT", OpenMode::kReadOnly, &file).ok());
+  std::string shown;
+  host.OnPause([&](int n) {
+    if (n == 1) shown = Row(host, kSettingsLockRow);
+    if (n == 2) host.ReleaseLocksElsewhere();
+  });
+  Program p(host);
+  const LockWait wait{kSettingsLockRow,
+                      "SETTINGS.DAT is being saved at another terminal of this pharmacy, the one at "
+                      "the counter - waiting"};
+  EXPECT_TRUE(LockWithPatience(p, *file, LockKind::kShared, 0, 128, wait).ok());
+  EXPECT_EQ(shown, "SETTINGS.DAT is being saved at another terminal of this pharmacy, the one at...");
+  EXPECT_EQ(Row(host, kSettingsLockRow), "");
+}
+
 TEST_F(SharedDataTest, SettingsHeldPastTheBoundEndsTheProgramSayingWhy) {
   ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
   host.Type("x");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/prescription_lookup.h"
 #include "common/text.h"
 #include "tests/support/program_run.h"
 #include "tests/support/rx_fixture.h"
@@ -393,6 +394,42 @@ TEST_F(RxCopyTest, MissingDoctorDrugAndLoopingDirectionsAreWarnedAbout) {
   EXPECT_EQ(Row(host, 25), "Drug record 500 not found in DRUGS.DAT - no label codes will print");
   EXPECT_EQ(Row(host, 13), "  TAKE ONE TABLET BY MOUTH");  // ten lines: two columns
   EXPECT_EQ(Row(host, 22), "REPRINT THIS LABEL ? N");
+}
+
+TEST_F(RxCopyTest, ALongDataFaultGoesOnOverTheRowsBelowIt) {
+  files.SetBucketHead(RxBucket(777), 2147483647);
+  ScreenWhenKeysRunOut("777{Enter}");
+  EXPECT_EQ(Row(host, 7), "SORRY - This R/X wasn't found - Press any Key");
+  EXPECT_EQ(Row(host, 9), "Data fault: PRESFILE.DAT link to record 2147483647 lies outside the file (3");
+  EXPECT_EQ(Row(host, 10), "records)");
+  EXPECT_EQ(Row(host, 11), "");
+}
+
+// A link far out of SIGEXT.DAT: a warning longer than a row.
+constexpr const char* kLongWarning1 = "Directions cut short: SIGEXT.DAT link to record 2147483647 lies outside the";
+constexpr const char* kLongWarning2 = "file (0 records)";
+
+TEST_F(RxCopyTest, ALongWarningAloneTakesTheFreeRowsItNeeds) {
+  PrescriptionRecord rx = SamplePrescription(4242);
+  rx.SigExtension = 2147483647;
+  files.AddPrescription(rx);
+  ScreenWhenKeysRunOut("4242{Enter}");
+  EXPECT_EQ(Row(host, 21), kLongWarning1);
+  EXPECT_EQ(Row(host, 22), "REPRINT THIS LABEL ? N");
+  EXPECT_EQ(Row(host, 24), kLongWarning2);
+  EXPECT_EQ(Row(host, 25), "");
+}
+
+TEST_F(RxCopyTest, ALongWarningBeforeOthersKeepsOneRowAndShowsItWasCut) {
+  PrescriptionRecord rx = SamplePrescription(4242);
+  rx.SigExtension = 2147483647;
+  rx.DoctorNumber = 0;
+  rx.DrugNumber = 500;
+  files.AddPrescription(rx);
+  ScreenWhenKeysRunOut("4242{Enter}");
+  EXPECT_EQ(Row(host, 21), std::string(kLongWarning1) + "...");
+  EXPECT_EQ(Row(host, 24), "Doctor record 0 not found in DOCTORS.DAT - the label shows UNKNOWN");
+  EXPECT_EQ(Row(host, 25), "Drug record 500 not found in DRUGS.DAT - no label codes will print");
 }
 
 TEST_F(RxCopyTest, MissingLabelLayoutIsReportedInsteadOfPrinting) {

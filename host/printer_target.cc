@@ -137,11 +137,11 @@ Status PrinterTarget::Send(const void* data, size_t n) {
   Status s = WriteAll(static_cast<const char*>(data), n);
   if (s.ok()) return s;
   // Let go of the target, so that the next Send opens it afresh.
-  if (kind_ == Kind::kCommand && timedOut_) {
-    StopCommand();
-    return s;
-  }
   if (kind_ == Kind::kCommand) {
+    if (timedOut_) {
+      StopCommand();
+      return s;
+    }
     Status ended = EndCommand();
     if (!ended.ok()) return Status::Refused(s.message() + "; " + ended.message());
     return s;

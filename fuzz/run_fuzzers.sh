@@ -12,9 +12,15 @@ all=(record_codecs drug_walk rx_chains edit_field format_mask sig_text label_lin
 fuzzers=("${@:-${all[@]}}")
 
 mkdir -p "$build"
-cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ >"$build/build.log" 2>&1 &&
-  cmake --build "$build" -j2 >>"$build/build.log" 2>&1 || { echo "fuzz build failed: see $build/build.log"; exit 1; }
-"$build/make_seeds" "$build/seeds" || exit 1
+# A build folder once configured from fuzz/ alone is configured afresh (its corpus stays).
+if grep -qs '^CMAKE_HOME_DIRECTORY:INTERNAL=.*/fuzz$' "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+cmake -S . -B "$build" -DVRD_FUZZERS=ON -DBUILD_TESTING=OFF -DVRD_WARNINGS_AS_ERRORS=ON \
+  -DCMAKE_CXX_COMPILER=clang++ >"$build/build.log" 2>&1 &&
+  cmake --build "$build" --target fuzzers -j2 >>"$build/build.log" 2>&1 ||
+  { echo "fuzz build failed: see $build/build.log"; exit 1; }
+"$build/bin/make_seeds" "$build/seeds" || exit 1
 
 printf '%-16s %12s  %s\n' fuzzer executions result
 failed=0
@@ -24,7 +30,7 @@ for f in "${fuzzers[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   log="$build/$f.log"
   # -timeout: one input taking 10 s counts as a hang; -rss_limit_mb: as a runaway allocation.
-  "$build/${f}_fuzzer" -max_total_time="$seconds" -seed=20261222 -timeout=10 -rss_limit_mb=2048 \
+  "$build/bin/${f}_fuzzer" -max_total_time="$seconds" -seed=20261222 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus" "$build/seeds/$f" >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

@@ -3,6 +3,7 @@
 #include "common/drug_record.h"
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
+#include "datacheck/record_bits.h"
 #include "datacheck/rx_chain_walk.h"
 
 namespace vrd::check {
@@ -41,12 +42,12 @@ class PrescriptionPass final : public RxChainSink {
       : report_(report),
         shape_(shape),
         sigExt_(sigExt),
-        valid_(size_t(records) + 1, false),
-        reached_(size_t(records) + 1, false) {}
+        valid_(size_t(records) + 1),
+        reached_(size_t(records) + 1) {}
 
   void Record(int64_t n, const uint8_t* b) override {
     if (!IsValid(b)) return;  // a voided prescription is never shown
-    valid_[size_t(n)] = true;
+    valid_.Set(size_t(n));
     const int16_t patient = GetField(b, prescription_field::PatientNumber);
     if (Known(shape_.patientIndexRecords) && (patient < 1 || patient > shape_.patientIndexRecords))
       Add(n, "PatientNumber", "patient-out-of-range",
@@ -76,7 +77,7 @@ class PrescriptionPass final : public RxChainSink {
   }
 
   void Reached(int bucket, int64_t, int64_t n, const uint8_t* b, int own) override {
-    reached_[size_t(n)] = true;
+    reached_.Set(size_t(n));
     if (own != bucket)
       Add(n, "RxNumber", "wrong-bucket",
           "R/X " + Num(RxOf(b)) + " lies in the chain of bucket " + Num(bucket) + ", not of bucket " + Num(own),
@@ -114,14 +115,13 @@ class PrescriptionPass final : public RxChainSink {
   void ReportUnreached(RecordFile& presFile) {
     int64_t listed = 0;
     Bytes raw;
-    for (size_t n = 2; n < valid_.size(); ++n) {
-      if (!valid_[n] || reached_[n]) continue;
+    valid_.ForEachNotIn(reached_, [&](size_t n) {
       std::string rx = "a valid prescription";
       if (listed++ < int64_t(Report::kListedPerFile) && presFile.Read(int64_t(n), &raw).ok())
         rx = "R/X " + Num(RxOf(raw.data()));
       Add(int64_t(n), "", "unreachable", rx + " is reached by no bucket's chain",
           "RXCOPY says this R/X wasn't found; DISPLOG still lists it");
-    }
+    });
   }
 
  private:
@@ -132,8 +132,8 @@ class PrescriptionPass final : public RxChainSink {
   Report& report_;
   const SetShape& shape_;
   SigExtCheck& sigExt_;
-  std::vector<bool> valid_;    // records with a blank Status
-  std::vector<bool> reached_;  // records some bucket's chain reaches
+  RecordBits valid_;    // records with a blank Status
+  RecordBits reached_;  // records some bucket's chain reaches
 };
 
 void CheckNextFreeRecord(RecordFile& presFile, int64_t records, Report& report) {

@@ -11,6 +11,7 @@
 
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
+#include "datacheck/record_bits.h"
 #include "datacheck/record_stream.h"
 #include "host/files.h"
 
@@ -52,28 +53,32 @@ class RxChainWalker final {
 
   Status Run(const std::vector<int32_t>& heads) {
     for (int b = 1; b <= int(heads.size()) && b <= kRxBucketCount; ++b) Follow(b, heads[size_t(b - 1)], 1);
-    std::vector<int> arriving;
     Status s = StreamRecords(f_, 2, records_, [&](int64_t n, const uint8_t* bytes) {
       sink_.Record(n, bytes);
-      if (!wanted_[size_t(n)]) return;
-      const int owner = BucketOf(bytes);
-      // A sound chain is waited for by its own bucket alone; only where chains meet must every
-      // bucket be asked whether it waits here.
-      arriving.clear();
-      if (want_[size_t(owner)] == n) arriving.push_back(owner);
-      if (wantedTwice_[size_t(n)] || arriving.empty())
-        for (int b = 1; b <= kRxBucketCount; ++b)
-          if (b != owner && want_[size_t(b)] == n) arriving.push_back(b);
-      for (int b : arriving) {
-        want_[size_t(b)] = 0;
-        if (Arrive(b, n, bytes, owner)) Follow(b, NextOf(bytes), n);
-      }
+      if (wanted_[size_t(n)]) Take(n, bytes);
     });
     return s.ok() ? readFailure_ : s;
   }
 
  private:
-  std::vector<bool> Bits() const { return std::vector<bool>(size_t(std::max<int64_t>(records_, 0)) + 1, false); }
+  // Every walk that waits for record n takes it, the bucket its R/X number gives first.
+  void Take(int64_t n, const uint8_t* bytes) {
+    const int owner = BucketOf(bytes);
+    const bool ownWaits = want_[size_t(owner)] == n;
+    if (ownWaits) TakeFor(owner, n, bytes, owner);
+    // A sound chain is waited for by its own bucket alone; only where chains meet must every
+    // bucket be asked whether it waits here. (Taking a record moves no other bucket's walk.)
+    if (ownWaits && !wantedTwice_[size_t(n)]) return;
+    for (int b = 1; b <= kRxBucketCount; ++b)
+      if (b != owner && want_[size_t(b)] == n) TakeFor(b, n, bytes, owner);
+  }
+
+  void TakeFor(int b, int64_t n, const uint8_t* bytes, int owner) {
+    want_[size_t(b)] = 0;
+    if (Arrive(b, n, bytes, owner)) Follow(b, NextOf(bytes), n);
+  }
+
+  RecordBits Bits() const { return RecordBits(size_t(std::max<int64_t>(records_, 0)) + 1); }
 
   // Bucket b's walk goes on to record q, the pass standing at record `at`: a record ahead is
   // waited for, one behind is read at once.
@@ -86,8 +91,8 @@ class RxChainWalker final {
       }
       if (q > at) {
         want_[size_t(b)] = q;
-        if (wanted_[size_t(q)]) wantedTwice_[size_t(q)] = true;
-        wanted_[size_t(q)] = true;
+        if (wanted_[size_t(q)]) wantedTwice_.Set(size_t(q));
+        wanted_.Set(size_t(q));
         return;
       }
       if (Status s = f_.Read(q, &record); !s.ok()) {
@@ -105,7 +110,7 @@ class RxChainWalker final {
       sink_.Ended(b, last_[size_t(b)], n, owner == b ? RxChainSink::Fault::kLoop : RxChainSink::Fault::kJoin);
       return false;
     }
-    reached_[size_t(n)] = true;
+    reached_.Set(size_t(n));
     sink_.Reached(b, last_[size_t(b)], n, bytes, owner);
     last_[size_t(b)] = n;
     return true;
@@ -114,9 +119,9 @@ class RxChainWalker final {
   RecordFile& f_;
   const int64_t records_;
   Sink& sink_;
-  std::vector<bool> reached_;
-  std::vector<bool> wanted_;       // some walk waits for the record
-  std::vector<bool> wantedTwice_;  // more than one walk has waited for it
+  RecordBits reached_;
+  RecordBits wanted_;       // some walk waits for the record
+  RecordBits wantedTwice_;  // more than one walk has waited for it
   std::vector<int64_t> want_;      // the record each walk waits for (0: none)
   std::vector<int64_t> last_;      // the record each walk reached last (0: none yet)
   Status readFailure_;

@@ -78,11 +78,7 @@ class PrescriptionPass final : public RxChainSink {
 
   void Reached(int bucket, int64_t, int64_t n, const uint8_t* b, int own) override {
     reached_.Set(size_t(n));
-    if (own != bucket)
-      Add(n, "RxNumber", "wrong-bucket",
-          "R/X " + Num(RxOf(b)) + " lies in the chain of bucket " + Num(bucket) + ", not of bucket " + Num(own),
-          IsValid(b) ? "RXCOPY looks for R/X " + Num(RxOf(b)) + " in bucket " + Num(own) + " and never finds it here"
-                     : "no program looks for it here (it is voided)");
+    if (own != bucket) WrongBucket(bucket, n, b, own);
   }
 
   void Ended(int bucket, int64_t from, int64_t to, Fault fault) override {
@@ -125,6 +121,13 @@ class PrescriptionPass final : public RxChainSink {
   }
 
  private:
+  void WrongBucket(int bucket, int64_t n, const uint8_t* b, int own) {
+    Add(n, "RxNumber", "wrong-bucket",
+        "R/X " + Num(RxOf(b)) + " lies in the chain of bucket " + Num(bucket) + ", not of bucket " + Num(own),
+        IsValid(b) ? "RXCOPY looks for R/X " + Num(RxOf(b)) + " in bucket " + Num(own) + " and never finds it here"
+                   : "no program looks for it here (it is voided)");
+  }
+
   void Add(int64_t n, const char* field, const char* kind, std::string what, std::string effect) {
     report_.Add({kPres, n, field, kind, std::move(what), std::move(effect)});
   }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,8 +49,8 @@ class RxChainWalker final {
         reached_(Bits()),
         wanted_(Bits()),
         wantedTwice_(Bits()),
-        want_(kRxBucketCount + 1, 0),
-        last_(kRxBucketCount + 1, 0) {}
+        want_{},
+        last_{} {}
 
   Status Run(const std::vector<int32_t>& heads) {
     for (int b = 1; b <= int(heads.size()) && b <= kRxBucketCount; ++b) Follow(b, heads[size_t(b - 1)], 1);
@@ -75,7 +76,13 @@ class RxChainWalker final {
 
   void TakeFor(int b, int64_t n, const uint8_t* bytes, int owner) {
     want_[size_t(b)] = 0;
-    if (Arrive(b, n, bytes, owner)) Follow(b, NextOf(bytes), n);
+    if (!Arrive(b, n, bytes, owner)) return;
+    const int64_t q = NextOf(bytes);
+    // A chain laid out forwards, the common case, is followed here without a call.
+    if (q > n && q <= records_)
+      Wait(b, q);
+    else
+      Follow(b, q, n);
   }
 
   RecordBits Bits() const { return RecordBits(size_t(std::max<int64_t>(records_, 0)) + 1); }
@@ -90,9 +97,7 @@ class RxChainWalker final {
         return;
       }
       if (q > at) {
-        want_[size_t(b)] = q;
-        if (wanted_[size_t(q)]) wantedTwice_.Set(size_t(q));
-        wanted_.Set(size_t(q));
+        Wait(b, q);
         return;
       }
       if (Status s = f_.Read(q, &record); !s.ok()) {
@@ -102,6 +107,13 @@ class RxChainWalker final {
       if (!Arrive(b, q, record.data(), BucketOf(record.data()))) return;
       q = NextOf(record.data());
     }
+  }
+
+  // Bucket b's walk waits for record q, ahead of the pass.
+  void Wait(int b, int64_t q) {
+    want_[size_t(b)] = q;
+    if (wanted_[size_t(q)]) wantedTwice_.Set(size_t(q));
+    wanted_.Set(size_t(q));
   }
 
   // True when the walk goes on from record n.
@@ -122,8 +134,8 @@ class RxChainWalker final {
   RecordBits reached_;
   RecordBits wanted_;       // some walk waits for the record
   RecordBits wantedTwice_;  // more than one walk has waited for it
-  std::vector<int64_t> want_;      // the record each walk waits for (0: none)
-  std::vector<int64_t> last_;      // the record each walk reached last (0: none yet)
+  std::array<int64_t, kRxBucketCount + 1> want_;  // the record each walk waits for (0: none)
+  std::array<int64_t, kRxBucketCount + 1> last_;  // the record each walk reached last (0: none yet)
   Status readFailure_;
 };
 

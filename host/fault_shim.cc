@@ -94,6 +94,7 @@ class FaultyFile final : public ForwardingFile {
 }  // namespace
 
 Status FaultList::Check(FileOp op, const std::string& dosPath) {
+  std::lock_guard lock(mutex_);
   for (Armed& a : armed_) {
     if (a.fault.op != op || !ContainsNoCase(dosPath, a.fault.nameContains)) continue;
     if (a.skipLeft > 0) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ class FaultList final {
 
   void Add(const FileFault& fault) { armed_.push_back(Armed{fault, fault.skip, fault.times}); }
   int hits() const { return hits_; }
-  // The status the call must fail with (its message names the DOS path), or Ok.
+  // The status the call must fail with (its message names the DOS path), or Ok. Reads may
+  // come from several threads at once.
   Status Check(FileOp op, const std::string& dosPath);
 
  private:
@@ -64,6 +66,7 @@ class FaultList final {
     int skipLeft;
     int timesLeft;
   };
+  std::mutex mutex_;
   std::vector<Armed> armed_;
   int hits_ = 0;
 };

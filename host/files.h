@@ -19,6 +19,9 @@ class SequentialReader {
   // The next piece: up to n bytes from where the previous piece ended. *data stays valid until
   // the next call or the reader's end; *got is below n only where the file ends.
   virtual Status Next(size_t n, const uint8_t** data, size_t* got) = 0;
+  // Ends the pass once the last piece has been looked at: fails where that piece did not hold
+  // what the file held when it was given (the file was cut short under it).
+  virtual Status Finish() { return Status::Ok(); }
 };
 
 // What a record lock claims of its bytes: a shared lock keeps writers out, an exclusive one
@@ -32,7 +35,8 @@ class File {
   virtual ~File() = default;
   // Current length in bytes.
   virtual Status Size(uint64_t* bytes) = 0;
-  // Reads up to n bytes at offset; *got is how many the file had (fewer at its end).
+  // Reads up to n bytes at offset; *got is how many the file had (fewer at its end). Several
+  // threads may read one file at once, while nothing else is done with it.
   virtual Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) = 0;
   // Writes n bytes at offset, extending the file if needed. On failure the bytes at that place
   // may be partly written; callers keep record writes to one call so that a failure is reported.

@@ -19,6 +19,7 @@ class ForwardingReader : public SequentialReader {
   ForwardingReader& operator=(const ForwardingReader&) = delete;
 
   Status Next(size_t n, const uint8_t** data, size_t* got) override { return target_->Next(n, data, got); }
+  Status Finish() override { return target_->Finish(); }
 
  private:
   std::unique_ptr<SequentialReader> target_;

@@ -1,7 +1,8 @@
 // While a window mapped from a file is being read, a page the file no longer holds (another
 // program cut the file short, or the disk could not give the page) raises SIGBUS, which would
 // end the program. The guard turns the rest of that window into zeros and notes it, so the
-// reader can report a failed read instead. One window at a time: the suite is single-threaded.
+// reader can report a failed read instead. One window at a time: a pass maps its windows one
+// after the other (a bus error on any thread that reads the window is turned the same way).
 #pragma once
 
 #include <cstddef>

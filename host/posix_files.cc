@@ -45,13 +45,19 @@ class MappedReader final : public SequentialReader {
   MappedReader(const MappedReader&) = delete;
   MappedReader& operator=(const MappedReader&) = delete;
 
+  // The window last given lost pages while it was read (read as zeros): the pass has failed.
+  Status Finish() override {
+    if (map_ != nullptr && mapped_window::Damaged())
+      return Status::IoError("the file was cut short or could not be read while it was being read");
+    return Status::Ok();
+  }
+
   Status Next(size_t n, const uint8_t** data, size_t* got) override {
-    const bool lost = map_ != nullptr && mapped_window::Damaged();
+    const Status last = Finish();
     Unmap();
     *data = nullptr;
     *got = 0;
-    // The last window lost pages while it was read (read as zeros): the pass has failed.
-    if (lost) return Status::IoError("the file was cut short or could not be read while it was being read");
+    if (!last.ok()) return last;
     uint64_t size = 0;
     Status s = file_.Size(&size);
     if (!s.ok()) return s;

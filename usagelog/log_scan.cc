@@ -11,6 +11,7 @@
 #include "common/prescription_records.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "common/work_crew.h"
 #include "usagelog/integer_columns.h"
 #include "usagelog/log_sort.h"
 #include "usagelog/log_work_record.h"
@@ -21,9 +22,9 @@ namespace vrd {
 namespace {
 
 constexpr int kCountColumn = 33;
-// Records per piece of PRESFILE.DAT: 2 MiB at a time, whatever the file's size. A piece is
-// looked at in place, so this is also the most of the file resident at once.
-constexpr size_t kChunkRecords = 8192;
+// Records in a helper's piece of PRESFILE.DAT: 256 KiB, read into a buffer that stays in the
+// processor's cache while it is searched. Two rounds of pieces are held whatever the file's size.
+constexpr size_t kPieceRecords = 1024;
 // Work-file bytes gathered before they are written.
 constexpr size_t kFlushBytes = 64 * 1024;
 // DRUSELOG.WRK bytes written between two requests to start putting them on disk.
@@ -211,11 +212,100 @@ class PatientNameCache final {
   Bytes raw_;
 };
 
+// What the pass looks for, fixed for the whole pass: the helpers read it at once.
+class MatchRule final {
+ public:
+  MatchRule(const SelectedDrugList& list, const LogDateRange& range) : window_(range) {
+    for (const SelectedDrug& drug : list.entries) {
+      listed_.set(uint16_t(drug.DrugNumber));
+      drugs_.push_back(ListedDrug{drug.DrugNumber, drug.DrugName});
+    }
+  }
+
+  // Nearly every record is for a drug outside the log, so the drug number, one look in a
+  // table of all 65,536, turns most records away before anything else of them is read.
+  bool Listed(const uint8_t* record) const { return listed_.test(uint16_t(GetField(record, rx::DrugNumber))); }
+
+  // Whether a record of a listed drug number is one for list entry j: not void, issued within
+  // the range, and the drug's name as listed.
+  bool Matches(const uint8_t* record, size_t j) const {
+    const ListedDrug& drug = drugs_[j];
+    return drug.number == GetField(record, rx::DrugNumber) && drug.name.size() == rx::DrugName.width &&
+           std::memcmp(record + rx::DrugName.at, drug.name.data(), rx::DrugName.width) == 0 &&
+           GetField(record, rx::Status) != 'V' && window_.Holds(GetField(record, rx::IssueDate));
+  }
+
+  size_t entries() const { return drugs_.size(); }
+
+ private:
+  struct ListedDrug {
+    int16_t number;
+    std::string name;
+  };
+  std::bitset<65536> listed_;
+  std::vector<ListedDrug> drugs_;
+  const LogDateWindow window_;
+};
+
+// A match as a helper finds it: its work record made from the prescription's own bytes, and
+// the fields the pass still needs for what only it may do (look up the patient and the issue
+// date's text, number the match and write it).
+struct FoundRecord {
+  size_t entry;
+  int32_t rxNumber;
+  int32_t issueDate;
+  int16_t patientNumber;
+  int16_t authorizedRefills;
+  int16_t currentRefill;
+  std::array<uint8_t, kLogWorkRecordLength> work;
+};
+
+// One helper's piece of PRESFILE.DAT in a round of the pass: read into a buffer of its own
+// (kept from round to round), then looked through for matches, in record order.
+struct Piece {
+  int64_t first = 0;   // its first record
+  size_t records = 0;  // records asked for: 0 past the last
+  size_t whole = 0;    // records read whole (fewer only where the file ended)
+  Status read;
+  Bytes bytes;
+  std::vector<FoundRecord> found;
+};
+
+void ReadAndSearch(File& presFile, const MatchRule& rule, Piece* piece) {
+  piece->found.clear();
+  piece->whole = 0;
+  piece->read = Status::Ok();
+  if (piece->records == 0) return;
+  piece->bytes.resize(piece->records * kPrescriptionRecordLength);
+  size_t got = 0;
+  piece->read = presFile.ReadAt(uint64_t(piece->first - 1) * kPrescriptionRecordLength, piece->bytes.data(),
+                                piece->bytes.size(), &got);
+  if (!piece->read.ok()) return;
+  piece->whole = got / kPrescriptionRecordLength;
+  for (size_t i = 0; i < piece->whole; ++i) {
+    const uint8_t* record = piece->bytes.data() + i * kPrescriptionRecordLength;
+    if (!rule.Listed(record)) continue;
+    for (size_t j = 0; j < rule.entries(); ++j) {
+      if (!rule.Matches(record, j)) continue;
+      FoundRecord& f = piece->found.emplace_back();
+      f.entry = j;
+      f.rxNumber = GetField(record, rx::RxNumber);
+      f.issueDate = GetField(record, rx::IssueDate);
+      f.patientNumber = GetField(record, rx::PatientNumber);
+      f.authorizedRefills = GetField(record, rx::AuthorizedRefills);
+      f.currentRefill = GetField(record, rx::CurrentRefill);
+      PutLogWorkRecordPrescriptionColumns(record, f.work.data());
+    }
+  }
+}
+
+// The pieces of one round, one a helper, in record order.
+using Round = std::vector<Piece>;
+
 class Scan final {
  public:
-  Scan(Program& p, SelectedDrugList& list, const LogDateRange& range) : p_(p), list_(list), window_(range) {
-    for (const SelectedDrug& drug : list_.entries) listed_.set(uint16_t(drug.DrugNumber));
-  }
+  Scan(Program& p, SelectedDrugList& list, const LogDateRange& range, int helpers)
+      : p_(p), list_(list), rule_(list, range), helpers_(helpers) {}
 
   ScanResult Run() {
     if (Open() && ScanFile()) Finish();
@@ -269,58 +359,58 @@ class Scan final {
     return true;
   }
 
+  // PRESFILE.DAT in rounds of one piece a helper. The helpers read and search the pieces of
+  // one round while this thread numbers and writes the matches of the round before.
   bool ScanFile() {
     int64_t last = 0;
     if (!LastRecord(&last)) return false;
-    const std::unique_ptr<SequentialReader> reader = presFile_->file().ReadFrom(kPrescriptionRecordLength);
-    for (int64_t first = 2; first <= last;) {
-      const size_t records = size_t(std::min<int64_t>(int64_t(kChunkRecords), last - first + 1));
-      const uint8_t* chunk = nullptr;
-      size_t got = 0;
-      Status s = reader->Next(records * kPrescriptionRecordLength, &chunk, &got);
-      if (!s.ok()) return Fail("PRESFILE.DAT cannot be read at record " + std::to_string(first) + ".", s);
-      const size_t whole = got / kPrescriptionRecordLength;
-      if (!ScanChunk(chunk, whole)) return false;
-      if (whole < records) {  // the file was cut short while it was read
-        result_.notes.push_back("PRESFILE.DAT ended at record " + std::to_string(first + int64_t(whole) - 1) +
-                                " while it was read.");
-        break;
+    // A small file is over before helpers would have started.
+    WorkCrew crew(last - 1 > 4 * int64_t(kPieceRecords) ? helpers_ : 0);
+    std::array<Round, 2> rounds{Round(size_t(crew.parts())), Round(size_t(crew.parts()))};
+    File& presFile = presFile_->file();
+    size_t now = 0;  // rounds[now]: the round the helpers take; rounds[1 - now]: the one before
+    bool before = false;
+    for (int64_t first = 2;; first += int64_t(kPieceRecords) * crew.parts()) {
+      const bool more = first <= last;
+      if (more) {
+        Round& round = rounds[now];
+        for (size_t i = 0; i < round.size(); ++i) {
+          round[i].first = first + int64_t(i * kPieceRecords);
+          round[i].records = size_t(std::clamp<int64_t>(last - round[i].first + 1, 0, int64_t(kPieceRecords)));
+        }
+        crew.Start([&](int part) { ReadAndSearch(presFile, rule_, &round[size_t(part)]); });
       }
-      first += int64_t(records);
+      const bool goOn = !before || Take(rounds[1 - now]);
+      if (more) crew.Wait();
+      if (!goOn || !more) return !result_.failed;
+      before = true;
+      now = 1 - now;
+    }
+  }
+
+  // Numbers and writes the matches of one round, in record order. False when the pass ends
+  // here: the file ended within the round, or it failed (a piece could not be read, a match
+  // could not be written).
+  bool Take(const Round& round) {
+    for (const Piece& piece : round) {
+      if (piece.records == 0) return true;
+      if (!piece.read.ok())
+        return Fail("PRESFILE.DAT cannot be read at record " + std::to_string(piece.first) + ".", piece.read);
+      for (const FoundRecord& f : piece.found)
+        if (!Match(f)) return false;
+      if (piece.whole < piece.records) {  // the file was cut short while it was read
+        result_.notes.push_back("PRESFILE.DAT ended at record " + std::to_string(piece.first + int64_t(piece.whole) - 1) +
+                                " while it was read.");
+        return false;
+      }
     }
     return true;
   }
 
-  // Nearly every record is for a drug outside the log, so the drug number, one look in a
-  // table of all 65,536, turns most records away before anything else of them is read.
-  bool ScanChunk(const uint8_t* chunk, size_t records) {
-    for (size_t i = 0; i < records; ++i) {
-      const uint8_t* record = chunk + i * kPrescriptionRecordLength;
-      if (listed_.test(uint16_t(GetField(record, rx::DrugNumber))) && !Consider(record)) return false;
-    }
-    return true;
-  }
-
-  // One record of a listed drug number: not void, issued within the range, and the drug's name
-  // as listed.
-  bool Consider(const uint8_t* record) {
-    if (GetField(record, rx::Status) == 'V') return true;
-    if (!window_.Holds(GetField(record, rx::IssueDate))) return true;
-    const int16_t drugNumber = GetField(record, rx::DrugNumber);
-    for (size_t j = 0; j < list_.entries.size(); ++j) {
-      const SelectedDrug& drug = list_.entries[j];
-      if (drug.DrugNumber != drugNumber || drug.DrugName.size() != rx::DrugName.width ||
-          std::memcmp(record + rx::DrugName.at, drug.DrugName.data(), rx::DrugName.width) != 0)
-        continue;
-      if (!Match(j, record)) return false;
-    }
-    return true;
-  }
-
-  bool Match(size_t j, const uint8_t* record) {
+  bool Match(const FoundRecord& f) {
     PatientNameCache::Found found = PatientNameCache::Found::kNoPatient;
     std::string_view patientName;
-    Status s = patientNames_.Find(GetField(record, rx::PatientNumber), &patientName, &found);
+    Status s = patientNames_.Find(f.patientNumber, &patientName, &found);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
     if (found == PatientNameCache::Found::kNoPatient) return true;  // left out without a word
     if (found == PatientNameCache::Found::kBeyondFile) return LeaveOutUnknownPatient();
@@ -328,14 +418,15 @@ class Scan final {
       return Fail("More than 32767 prescriptions match: one log can hold no more.",
                   Status::Refused("choose fewer drugs or a shorter range of dates"));
 
-    SelectedDrug& drug = list_.entries[j];
+    SelectedDrug& drug = list_.entries[f.entry];
     ++drug.RxFound;
-    ShowCount(j, drug.RxFound);
+    ShowCount(f.entry, drug.RxFound);
 
     ++result_.matchCount;
-    PutSortLine(writer_->NextLine(), GetField(record, rx::RxNumber), GetField(record, rx::AuthorizedRefills),
-                GetField(record, rx::CurrentRefill), result_.matchCount);
-    PutLogWorkRecord(record, patientName, issueDates_.Of(GetField(record, rx::IssueDate)), writer_->NextRecord());
+    PutSortLine(writer_->NextLine(), f.rxNumber, f.authorizedRefills, f.currentRefill, result_.matchCount);
+    uint8_t* record = writer_->NextRecord();
+    std::memcpy(record, f.work.data(), f.work.size());
+    PutLogWorkRecordLookedUpColumns(patientName, issueDates_.Of(f.issueDate), record);
     s = writer_->Added();
     if (!s.ok()) return Fail("The log's work files cannot be written.", s);
     return true;
@@ -373,9 +464,8 @@ class Scan final {
 
   Program& p_;
   SelectedDrugList& list_;
-  const LogDateWindow window_;
-  // The drug numbers of the list, for the first test of every record.
-  std::bitset<65536> listed_;
+  const MatchRule rule_;
+  const int helpers_;
   std::unique_ptr<RecordFile> presFile_;
   std::unique_ptr<RecordFile> patIndex_;
   std::unique_ptr<RecordFile> patients_;
@@ -403,8 +493,8 @@ void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange
   p.host.PresentSoon();
 }
 
-ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range) {
-  return Scan(p, list, range).Run();
+ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range, int helpers) {
+  return Scan(p, list, range, helpers).Run();
 }
 
 }  // namespace vrd

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/program.h"
+#include "common/work_crew.h"
 #include "host/status.h"
 #include "usagelog/log_dates.h"
 #include "usagelog/selected_drugs.h"
@@ -39,7 +40,10 @@ void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange
 // Opens the prescription files (read only: an absent file is reported, never created), empties
 // PRESCIDX.UNS, opens DRUSELOG.WRK, and scans PRESFILE.DAT in large sequential reads. Counts go
 // into each entry's RxFound and onto the screen as they grow. All files are closed on return;
-// PRESCIDX.UNS is left for the sort when matches were found and nothing failed.
-ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range);
+// PRESCIDX.UNS is left for the sort when matches were found and nothing failed. `helpers`
+// threads look for the matches of a large file (0: this thread alone); what is written is the
+// same whatever their number.
+ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range,
+                             int helpers = WorkCrew::HelpersForThisMachine());
 
 }  // namespace vrd

@@ -58,19 +58,27 @@ static_assert(work::DrugName.width == rx::DrugName.width && work::Strength.width
 
 }  // namespace
 
-void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
-                      uint8_t* record) {
+void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* record) {
   PutNumber(record, work::RxNumberText, GetField(prescription, rx::RxNumber));
   PutNumber(record, work::AuthorizedRefillsText, GetField(prescription, rx::AuthorizedRefills));
   PutNumber(record, work::CurrentRefillText, GetField(prescription, rx::CurrentRefill));
-  PutPadded(record, work::IssuedText, issuedText);
   PutCopied(record, work::DrugName, prescription, rx::DrugName);
   PutCopied(record, work::Strength, prescription, rx::Strength);
   PutCopied(record, work::Mfg, prescription, rx::Mfg);
   PutNumber(record, work::UnitsText, GetField(prescription, rx::UnitsDispensed));
   PutCopied(record, work::PharmacistInitials, prescription, rx::PharmacistInitials);
-  PutPadded(record, work::PatientName, patientName);
   PutDoctorName(record, prescription);
+}
+
+void PutLogWorkRecordLookedUpColumns(std::string_view patientName, std::string_view issuedText, uint8_t* record) {
+  PutPadded(record, work::IssuedText, issuedText);
+  PutPadded(record, work::PatientName, patientName);
+}
+
+void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
+                      uint8_t* record) {
+  PutLogWorkRecordPrescriptionColumns(prescription, record);
+  PutLogWorkRecordLookedUpColumns(patientName, issuedText, record);
 }
 
 Bytes EncodeLogWorkRecord(const LogWorkRecord& record) {

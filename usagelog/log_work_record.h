@@ -52,5 +52,9 @@ LogWorkRecord DecodeLogWorkRecord(const Bytes& bytes);
 // the bytes EncodeLogWorkRecord gives for the same columns, without a string on the way.
 void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
                       uint8_t* out);
+// The same in two steps, which may be taken apart: the columns taken from the prescription's
+// own bytes, then the two looked up elsewhere (the patient's name and the issue date's text).
+void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* out);
+void PutLogWorkRecordLookedUpColumns(std::string_view patientName, std::string_view issuedText, uint8_t* out);
 
 }  // namespace vrd

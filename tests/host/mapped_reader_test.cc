@@ -36,6 +36,7 @@ TEST(MappedReaderTest, AFileCutShortWhileItIsReadIsAFailedReadNotACrash) {
   ASSERT_EQ(truncate(path.c_str(), 4096), 0);  // another program cuts the file short
   EXPECT_EQ(data[100], 'x');                   // still in the file
   EXPECT_EQ(data[1 << 20], 0);                 // gone: zero, and the program goes on
+  EXPECT_FALSE(reader->Finish().ok());         // a pass that ends on this window hears of it
   EXPECT_FALSE(reader->Next(2 << 20, &data, &got).ok());
 
   reader.reset();

@@ -1,0 +1,58 @@
+// The crew that takes the parts of a pass: every part runs once a job, on threads that never
+// take a signal from the program's own thread, and a part's exception is not lost.
+#include "common/work_crew.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+namespace vrd {
+namespace {
+
+TEST(WorkCrewTest, EveryPartRunsOnceEachJobWhateverTheHelpers) {
+  for (int helpers : {0, 1, 4}) {
+    SCOPED_TRACE(helpers);
+    WorkCrew crew(helpers);
+    ASSERT_EQ(crew.parts(), helpers == 0 ? 1 : helpers);
+    std::vector<std::atomic<int>> runs(size_t(crew.parts()));
+    for (int job = 0; job < 200; ++job) {
+      crew.Start([&](int part) { runs[size_t(part)].fetch_add(1); });
+      crew.Wait();
+    }
+    for (const std::atomic<int>& r : runs) EXPECT_EQ(r.load(), 200);
+  }
+}
+
+TEST(WorkCrewTest, HelpersHoldOffTheSignalsThatEndAProgram) {
+  WorkCrew crew(2);
+  std::vector<int> held(2);
+  crew.Start([&](int part) {
+    sigset_t mask;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    held[size_t(part)] = sigismember(&mask, SIGTERM) && sigismember(&mask, SIGINT) && sigismember(&mask, SIGWINCH) &&
+                         !sigismember(&mask, SIGBUS);
+  });
+  crew.Wait();
+  EXPECT_EQ(held, std::vector<int>({1, 1}));
+  sigset_t mine;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
+  EXPECT_FALSE(sigismember(&mine, SIGTERM));  // the caller's mask is as it was
+}
+
+TEST(WorkCrewTest, APartsExceptionIsThrownByWait) {
+  for (int helpers : {0, 3}) {
+    WorkCrew crew(helpers);
+    crew.Start([](int part) {
+      if (part == 0) throw std::runtime_error("out of memory");
+    });
+    EXPECT_THROW(crew.Wait(), std::runtime_error);
+    crew.Start([](int) {});
+    EXPECT_NO_THROW(crew.Wait());  // the crew goes on working
+  }
+}
+
+}  // namespace
+}  // namespace vrd

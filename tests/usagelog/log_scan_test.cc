@@ -1,0 +1,102 @@
+// The pass over PRESFILE.DAT with helpers: whatever their number, the work files, the counts
+// and what the user is told are those of the pass on one thread, over a file of several rounds
+// whose matches, voided fills and unknown patients fall on both sides of every piece's edge.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/parameters.h"
+#include "tests/support/log_fixture.h"
+#include "usagelog/log_scan.h"
+#include "usagelog/log_sort.h"
+
+namespace vrd::testing {
+namespace {
+
+struct ScanOutcome {
+  ScanResult result;
+  std::vector<int32_t> found;
+  std::string unsorted;
+  std::string work;
+};
+
+class LogScanTest : public ::testing::Test {
+ protected:
+  LogFixture f;
+  int expected = 0;  // matches of amoxicillin 250 and atenolol, 2010 on, with a patient on file
+
+  // 9,000 prescriptions (9 pieces of 1,024 records and a bit), a few drugs in turn.
+  void AddManyPrescriptions() {
+    const int16_t drugs[] = {kAmoxicillin250, kWarfarin, kAtenolol, kAmoxicillin500, kAmoxicillin250};
+    for (int i = 0; i < 9000; ++i) {
+      const int16_t drug = drugs[i % 5];
+      const int32_t issued = i % 3 == 0 ? 91231 : 100101 + (i % 28);  // 12-31-09 falls outside the range
+      const int16_t patient = int16_t(1 + i % 6);  // 4: index entry 0; 5 and 6: beyond the index
+      PrescriptionRecord rx = f.Rx(100000 + (i * 7919) % 90000, drug, issued, 2, int16_t(i % 3), patient);
+      if (i % 11 == 0) {
+        f.files.AddVoided(rx);
+        continue;
+      }
+      f.Add(rx);
+      if ((drug == kAmoxicillin250 || drug == kAtenolol) && issued >= 100101 && patient <= 3) ++expected;
+    }
+    f.WriteFiles();
+  }
+
+  ScanOutcome Scan(int helpers) {
+    vrd::Program p(f.host);
+    p.parameters = NewParameterRecord(CalendarDate{2026, 12, 22});
+    p.colors = ColorsOf(p.parameters);
+    p.catalogue = BuildCatalogue(p.parameters, true);
+    SelectedDrugList list;
+    list.entries = {SelectedDrug{kAmoxicillin250, FixtureDrugName(kAmoxicillin250), 0},
+                    SelectedDrug{kAtenolol, FixtureDrugName(kAtenolol), 0}};
+    const LogDateRange range{100101, 261222, "01-01-10", "12-22-26"};
+    ScanOutcome out;
+    out.result = ScanPrescriptions(p, list, range, helpers);
+    for (const SelectedDrug& d : list.entries) out.found.push_back(d.RxFound);
+    out.unsorted = f.host.ReadFile(kUnsortedFileName);
+    out.work = f.host.ReadFile(f.DataFile("DRUSELOG.WRK"));
+    return out;
+  }
+};
+
+TEST_F(LogScanTest, HelpersWriteWhatOneThreadWrites) {
+  AddManyPrescriptions();
+  const ScanOutcome alone = Scan(0);
+  ASSERT_FALSE(alone.result.failed) << alone.result.problem.what;
+  EXPECT_EQ(alone.result.matchCount, expected);
+  EXPECT_EQ(alone.found[0] + alone.found[1], expected);
+  EXPECT_EQ(alone.unsorted.size(), size_t(expected) * 17);
+  EXPECT_EQ(alone.work.size(), size_t(expected) * 132);
+  ASSERT_EQ(alone.result.notes.size(), 1u);  // the patients beyond their files
+  for (int helpers : {1, 2, 3, 7}) {
+    SCOPED_TRACE(helpers);
+    const ScanOutcome together = Scan(helpers);
+    EXPECT_FALSE(together.result.failed);
+    EXPECT_EQ(together.result.matchCount, alone.result.matchCount);
+    EXPECT_EQ(together.result.notes, alone.result.notes);
+    EXPECT_EQ(together.found, alone.found);
+    EXPECT_TRUE(together.unsorted == alone.unsorted);
+    EXPECT_TRUE(together.work == alone.work);
+  }
+}
+
+class LogScanReadFailure : public LogScanTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LogScanReadFailure, StopsThePassAtTheFirstPieceNotRead) {
+  AddManyPrescriptions();
+  // The header and three pieces are read; every piece after them fails, on whichever helper
+  // asks. With one, two or three helpers the pieces of records 2 to 3073 come first either way.
+  f.host.AddFault(FileFault{FileOp::kRead, "PRESFILE.DAT", 4, -1, Status::Code::kIoError});
+  const ScanOutcome out = Scan(GetParam());
+  EXPECT_TRUE(out.result.failed);
+  EXPECT_EQ(out.result.problem.what, "PRESFILE.DAT cannot be read at record 3074.");
+  EXPECT_EQ(out.result.problem.why.code(), Status::Code::kIoError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, LogScanReadFailure, ::testing::Values(0, 1, 3));
+
+}  // namespace
+}  // namespace vrd::testing

@@ -1,5 +1,7 @@
 #include "common/date_text.h"
 
+#include <algorithm>
+
 #include "common/mask_format.h"
 
 namespace vrd {
@@ -8,13 +10,28 @@ namespace {
 constexpr int32_t kHighestZeroFilledDate = 991231;
 }  // namespace
 
+void PutDateText(int32_t dateNumber, char* out) {
+  if (dateNumber < 0 || dateNumber > kHighestZeroFilledDate) {
+    const std::string text = DateNumberToText(dateNumber);
+    std::copy(text.begin(), text.end(), out);
+    return;
+  }
+  // YYMMDD with its leading zeros (a date of the 2000s would otherwise show as " 1-05-  "),
+  // shown MM-DD-YY.
+  char six[6];
+  for (int i = 5, n = dateNumber; i >= 0; --i, n /= 10) six[i] = char('0' + n % 10);
+  const char text[8] = {six[2], six[3], '-', six[4], six[5], '-', six[0], six[1]};
+  std::copy(text, text + 8, out);
+}
+
 std::string DateNumberToText(int32_t dateNumber) {
+  if (dateNumber >= 0 && dateNumber <= kHighestZeroFilledDate) {
+    std::string text(8, ' ');
+    PutDateText(dateNumber, text.data());
+    return text;
+  }
+  // Anything else as the mask shows it: right-aligned with blanks, or "******".
   std::string six = Masked("######", int(dateNumber));
-  // The mask pads with blanks; for a date of the 2000s those blanks stand for leading zeros of
-  // the year and would show as " 1-05-  ".
-  if (dateNumber >= 0 && dateNumber <= kHighestZeroFilledDate)
-    for (char& c : six)
-      if (c == ' ') c = '0';
   six.resize(6, ' ');
   return six.substr(2, 2) + "-" + six.substr(4, 2) + "-" + six.substr(0, 2);
 }

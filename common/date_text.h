@@ -13,5 +13,8 @@ namespace vrd {
 // places) goes through the "######" mask as it is, which right-aligns it with blanks or shows
 // "******" when it does not fit; the stored number is never changed.
 std::string DateNumberToText(int32_t dateNumber);
+// The same eight characters written into out[0..8), without a string on the way for a date of
+// six places or fewer (the pass over the prescriptions writes one for every match).
+void PutDateText(int32_t dateNumber, char* out);
 
 }  // namespace vrd

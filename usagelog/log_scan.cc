@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "common/date_text.h"
 #include "common/prescription_records.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
@@ -39,37 +38,6 @@ constexpr size_t kPatientNameWidth = log_work_field::PatientName.width;
 std::string PatientName(const PatientRecord& patient) {
   return PadRight(Trim(patient.FirstName) + " " + Trim(patient.LastName), kPatientNameWidth);
 }
-
-// The issue dates as shown, each made by the date formatter once: the matches of a log share
-// few dates. Every date number of the form YYMMDD with a month of 1 to 12 and a day of 1 to 31
-// has a place of its own (37,200 of them); any other number is formatted each time.
-class IssueDateTexts final {
- public:
-  std::string_view Of(int32_t date) {
-    const int year = date / 10000, month = date / 100 % 100, day = date % 100;
-    if (date < 0 || year > 99 || month < 1 || month > 12 || day < 1 || day > 31) {
-      other_ = DateNumberToText(date);
-      return other_;
-    }
-    Slot& slot = slots_[size_t((year * 12 + month - 1) * 31 + day - 1)];
-    if (!slot.filled) {
-      const std::string text = DateNumberToText(date);
-      std::memcpy(slot.text, text.data(), kDateTextWidth);
-      slot.filled = true;
-    }
-    return std::string_view(slot.text, kDateTextWidth);
-  }
-
- private:
-  static constexpr size_t kSlots = 100 * 12 * 31;
-  static constexpr size_t kDateTextWidth = 8;  // MM-DD-YY, whatever the number
-  struct Slot {
-    bool filled = false;
-    char text[kDateTextWidth] = {};
-  };
-  std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
-  std::string other_;
-};
 
 // Appends to PRESCIDX.UNS and writes DRUSELOG.WRK records 1, 2, ... in gathered writes. The
 // lines and records of a match are written in place at the end of the gathered bytes, whose
@@ -248,12 +216,11 @@ class MatchRule final {
 };
 
 // A match as a helper finds it: its work record made from the prescription's own bytes, and
-// the fields the pass still needs for what only it may do (look up the patient and the issue
-// date's text, number the match and write it).
+// the fields the pass still needs for what only it may do (look up the patient, number the
+// match and write it).
 struct FoundRecord {
   size_t entry;
   int32_t rxNumber;
-  int32_t issueDate;
   int16_t patientNumber;
   int16_t authorizedRefills;
   int16_t currentRefill;
@@ -290,7 +257,6 @@ void ReadAndSearch(File& presFile, const MatchRule& rule, Piece* piece) {
       FoundRecord& f = piece->found.emplace_back();
       f.entry = j;
       f.rxNumber = GetField(record, rx::RxNumber);
-      f.issueDate = GetField(record, rx::IssueDate);
       f.patientNumber = GetField(record, rx::PatientNumber);
       f.authorizedRefills = GetField(record, rx::AuthorizedRefills);
       f.currentRefill = GetField(record, rx::CurrentRefill);
@@ -426,7 +392,7 @@ class Scan final {
     PutSortLine(writer_->NextLine(), f.rxNumber, f.authorizedRefills, f.currentRefill, result_.matchCount);
     uint8_t* record = writer_->NextRecord();
     std::memcpy(record, f.work.data(), f.work.size());
-    PutLogWorkRecordLookedUpColumns(patientName, issueDates_.Of(f.issueDate), record);
+    PutLogWorkRecordPatientName(patientName, record);
     s = writer_->Added();
     if (!s.ok()) return Fail("The log's work files cannot be written.", s);
     return true;
@@ -473,7 +439,6 @@ class Scan final {
   std::unique_ptr<RecordFile> work_;
   std::unique_ptr<WorkFileWriter> writer_;
   PatientNameCache patientNames_;
-  IssueDateTexts issueDates_;
   int unknownPatients_ = 0;
   ScanResult result_;
 };

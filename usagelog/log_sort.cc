@@ -96,10 +96,12 @@ Status SortTextFile(FileSystem& fs, const std::string& from, const std::string& 
     sorted += "\r\n";
   }
 
+  // Written over what an earlier run left, then cut to its length: a file emptied first would
+  // give its blocks back only to take as many again, waiting for their writing to disk to end.
   std::unique_ptr<File> out;
   s = fs.Open(to, OpenMode::kReadWrite, &out);
-  if (s.ok()) s = out->Truncate(0);
   if (s.ok() && !sorted.empty()) s = out->WriteAt(0, sorted.data(), sorted.size());
+  if (s.ok()) s = out->Truncate(sorted.size());
   return s.WithContext(to + " cannot be written");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/date_text.h"
 #include "common/prescription_records.h"
 #include "usagelog/integer_columns.h"
 
@@ -62,6 +63,7 @@ void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* r
   PutNumber(record, work::RxNumberText, GetField(prescription, rx::RxNumber));
   PutNumber(record, work::AuthorizedRefillsText, GetField(prescription, rx::AuthorizedRefills));
   PutNumber(record, work::CurrentRefillText, GetField(prescription, rx::CurrentRefill));
+  PutDateText(GetField(prescription, rx::IssueDate), reinterpret_cast<char*>(record + work::IssuedText.at));
   PutCopied(record, work::DrugName, prescription, rx::DrugName);
   PutCopied(record, work::Strength, prescription, rx::Strength);
   PutCopied(record, work::Mfg, prescription, rx::Mfg);
@@ -70,15 +72,13 @@ void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* r
   PutDoctorName(record, prescription);
 }
 
-void PutLogWorkRecordLookedUpColumns(std::string_view patientName, std::string_view issuedText, uint8_t* record) {
-  PutPadded(record, work::IssuedText, issuedText);
+void PutLogWorkRecordPatientName(std::string_view patientName, uint8_t* record) {
   PutPadded(record, work::PatientName, patientName);
 }
 
-void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
-                      uint8_t* record) {
+void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, uint8_t* record) {
   PutLogWorkRecordPrescriptionColumns(prescription, record);
-  PutLogWorkRecordLookedUpColumns(patientName, issuedText, record);
+  PutLogWorkRecordPatientName(patientName, record);
 }
 
 Bytes EncodeLogWorkRecord(const LogWorkRecord& record) {

@@ -48,13 +48,13 @@ Bytes EncodeLogWorkRecord(const LogWorkRecord& record);
 LogWorkRecord DecodeLogWorkRecord(const Bytes& bytes);
 
 // The record of one match written into out[0..132) straight from the 256 bytes of its
-// prescription, with the patient's name and the issue date as shown (35 and 8 characters):
-// the bytes EncodeLogWorkRecord gives for the same columns, without a string on the way.
-void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, std::string_view issuedText,
-                      uint8_t* out);
-// The same in two steps, which may be taken apart: the columns taken from the prescription's
-// own bytes, then the two looked up elsewhere (the patient's name and the issue date's text).
+// prescription, with the patient's name as shown (35 characters): the bytes EncodeLogWorkRecord
+// gives for the same columns, without a string on the way.
+void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, uint8_t* out);
+// The same in two steps, which may be taken apart: every column the prescription's own bytes
+// give (the issue date shown as DateNumberToText shows it), then the patient's name, which is
+// looked up elsewhere.
 void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* out);
-void PutLogWorkRecordLookedUpColumns(std::string_view patientName, std::string_view issuedText, uint8_t* out);
+void PutLogWorkRecordPatientName(std::string_view patientName, uint8_t* out);
 
 }  // namespace vrd

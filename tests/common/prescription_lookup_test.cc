@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/date_text.h"
+#include "common/mask_format.h"
 #include "common/text.h"
 #include "tests/support/rx_fixture.h"
 
@@ -36,6 +37,24 @@ TEST(DateNumberToText, MonthDayYearWithZerosForTheYears2000To2009) {
       {0, "00-00-00"},      {991231, "12-31-99"}, {-5, "  --5-  "},  {1234567, "**-**-**"},
   };
   for (const auto& c : cases) EXPECT_EQ(DateNumberToText(c.date), c.text) << c.date;
+}
+
+// Every date of six places is written digit by digit: the same text as the "######" mask with
+// its blanks as zeros, for each of them, and the same through either call.
+TEST(DateNumberToText, EveryDateOfSixPlacesAsTheMaskGivesIt) {
+  int wrong = 0;
+  for (int32_t n = 0; n <= 999999 && wrong < 5; ++n) {
+    std::string six = Masked("######", int(n));
+    for (char& c : six)
+      if (c == ' ') c = '0';
+    const std::string expected = six.substr(2, 2) + "-" + six.substr(4, 2) + "-" + six.substr(0, 2);
+    char put[8];
+    PutDateText(n, put);
+    if (DateNumberToText(n) != expected || std::string(put, 8) != expected) {
+      ADD_FAILURE() << n << ": " << DateNumberToText(n) << " / " << std::string(put, 8) << ", not " << expected;
+      ++wrong;
+    }
+  }
 }
 
 class LookupTest : public ::testing::Test {

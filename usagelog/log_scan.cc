@@ -41,40 +41,69 @@ std::string PatientName(const PatientRecord& patient) {
 
 // Appends to PRESCIDX.UNS and writes DRUSELOG.WRK records 1, 2, ... in gathered writes. The
 // lines and records of a match are written in place at the end of the gathered bytes, whose
-// room is kept from one write to the next.
+// room is kept from one write to the next. With a helper, the bytes gathered are written on
+// it while the next are gathered; a write that fails is told at the next hand-over or at the
+// end.
 class WorkFileWriter final {
  public:
-  WorkFileWriter(File& unsorted, RecordFile& work) : unsorted_(unsorted), work_(work) {
-    lines_.reserve(kFlushBytes + kSortLineLength + 2);
-    records_.reserve(kFlushBytes + kLogWorkRecordLength);
+  WorkFileWriter(File& unsorted, RecordFile& work, bool onHelper)
+      : unsorted_(unsorted), work_(work), writer_(onHelper ? 1 : 0) {
+    for (Gathered* g : {&gathering_, &writing_}) {
+      g->lines.reserve(kFlushBytes + kSortLineLength + 2);
+      g->records.reserve(kFlushBytes + kLogWorkRecordLength);
+    }
   }
 
   // Room for the next sort line (its CR LF already in place) and the next work record; the
   // match is complete once Added is called.
   char* NextLine() {
-    const size_t at = lines_.size();
-    lines_.resize(at + kSortLineLength);
-    lines_ += "\r\n";
-    return lines_.data() + at;
+    std::string& lines = gathering_.lines;
+    const size_t at = lines.size();
+    lines.resize(at + kSortLineLength);
+    lines += "\r\n";
+    return lines.data() + at;
   }
   uint8_t* NextRecord() {
-    const size_t at = records_.size();
-    records_.resize(at + kLogWorkRecordLength);
-    return records_.data() + at;
+    Bytes& records = gathering_.records;
+    const size_t at = records.size();
+    records.resize(at + kLogWorkRecordLength);
+    return records.data() + at;
   }
-  Status Added() { return lines_.size() + records_.size() >= kFlushBytes ? Flush() : Status::Ok(); }
+  Status Added() { return gathering_.size() >= kFlushBytes ? HandOver() : Status::Ok(); }
 
+  // Everything gathered, written; returns once it is.
   Status Flush() {
-    if (!lines_.empty()) {
-      Status s = unsorted_.Append(lines_.data(), lines_.size());
+    Status s = HandOver();
+    writer_.Wait();
+    return s.ok() ? written_ : s;
+  }
+
+ private:
+  struct Gathered {
+    std::string lines;
+    Bytes records;
+    size_t size() const { return lines.size() + records.size(); }
+  };
+
+  Status HandOver() {
+    writer_.Wait();
+    if (!written_.ok()) return written_;
+    std::swap(gathering_, writing_);
+    gathering_.lines.clear();
+    gathering_.records.clear();
+    writer_.Start([this](int) { written_ = Write(writing_); });
+    return Status::Ok();
+  }
+
+  Status Write(const Gathered& g) {
+    if (!g.lines.empty()) {
+      Status s = unsorted_.Append(g.lines.data(), g.lines.size());
       if (!s.ok()) return s.WithContext(std::string(kUnsortedFileName) + " cannot be written");
-      lines_.clear();
     }
-    if (!records_.empty()) {
-      Status s = work_.file().WriteAt(nextOffset_, records_.data(), records_.size());
+    if (!g.records.empty()) {
+      Status s = work_.file().WriteAt(nextOffset_, g.records.data(), g.records.size());
       if (!s.ok()) return s.WithContext("DRUSELOG.WRK cannot be written");
-      nextOffset_ += records_.size();
-      records_.clear();
+      nextOffset_ += g.records.size();
       // DRUSELOG.WRK is put on disk when the scan ends; its writing starts as it grows, while
       // the scan goes on, so that little is left to wait for then.
       if (nextOffset_ - startedSyncAt_ >= kSyncStartBytes) {
@@ -85,13 +114,14 @@ class WorkFileWriter final {
     return Status::Ok();
   }
 
- private:
   File& unsorted_;
   RecordFile& work_;
-  std::string lines_;
-  Bytes records_;
+  Gathered gathering_;
+  Gathered writing_;
   uint64_t nextOffset_ = 0;
   uint64_t startedSyncAt_ = 0;
+  Status written_;   // how the last write went
+  WorkCrew writer_;  // last: it ends (waiting for a write on its way) before the bytes go
 };
 
 // PRESCIDX.UNS, opened and empty. A file left by an earlier run is deleted and opened again,
@@ -302,7 +332,6 @@ class Scan final {
     s = OpenRecordFile(p_.host.files(), p_.catalogue.PathOf("DRUSELOG.WRK"), OpenMode::kReadWrite, kLogWorkRecordLength,
                        &work_);
     if (!s.ok()) return Fail("The log's work file DRUSELOG.WRK cannot be opened.", s);
-    writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_);
     s = patientNames_.Open(*patIndex_, *patients_);
     if (!s.ok()) return Fail("The patient files cannot be read.", s);
     return true;
@@ -331,7 +360,9 @@ class Scan final {
     int64_t last = 0;
     if (!LastRecord(&last)) return false;
     // A small file is over before helpers would have started.
-    WorkCrew crew(last - 1 > 4 * int64_t(kPieceRecords) ? helpers_ : 0);
+    const int helpers = last - 1 > 4 * int64_t(kPieceRecords) ? helpers_ : 0;
+    writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_, helpers > 0);
+    WorkCrew crew(helpers);
     std::array<Round, 2> rounds{Round(size_t(crew.parts())), Round(size_t(crew.parts()))};
     File& presFile = presFile_->file();
     size_t now = 0;  // rounds[now]: the round the helpers take; rounds[1 - now]: the one before

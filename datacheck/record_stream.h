@@ -17,8 +17,8 @@ inline constexpr size_t kStreamPiece = size_t(2) << 20;  // 2 MiB a piece
 
 // Visits the whole records first to last (last beyond the file's end is cut to it), calling
 // visit(recordNumber, bytes) with the record's bytes, valid for the call. A failing read ends
-// the pass with its status. (A template, so that the visit of each of a million records is
-// compiled into the loop.)
+// the pass with its status, and so does a file cut short while a piece of it was visited. (A
+// template, so that the visit of each of a million records is compiled into the loop.)
 template <typename Visit>
 Status StreamRecords(RecordFile& file, int64_t first, int64_t last, Visit&& visit) {
   int64_t records = 0;
@@ -56,7 +56,8 @@ Status StreamRecords(RecordFile& file, int64_t first, int64_t last, Visit&& visi
     }
     if (n <= last && at < got) carry.assign(data + at, data + got);
   }
-  return Status::Ok();
+  // The last piece too must have held what the file held while it was visited.
+  return reader->Finish();
 }
 
 }  // namespace vrd::check

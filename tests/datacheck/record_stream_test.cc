@@ -5,27 +5,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "host/posix_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace vrd::check {
 namespace {
 
 TEST(StreamRecords, AFileCutShortUnderItsLastPieceIsAFailedPass) {
-  const std::string folder = std::filesystem::temp_directory_path() / ("vrd-stream-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/PRESFILE.DAT";
-  {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const std::string bytes(256 * 1024, 'x');  // 1,024 records: one piece
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
+  const testing::TemporaryFolder folder("vrd-stream");
+  const std::string path = folder.path() / "PRESFILE.DAT";
+  testing::WriteFilledFile(path, 256 * 1024);  // 1,024 records: one piece
   DriveMap drives;
-  drives.currentDirectory = folder;
+  drives.currentDirectory = folder.path();
   PosixFileSystem fs(drives);
   std::unique_ptr<RecordFile> file;
   ASSERT_TRUE(OpenRecordFile(fs, "PRESFILE.DAT", OpenMode::kReadOnly, 256, &file).ok());
@@ -38,9 +32,6 @@ TEST(StreamRecords, AFileCutShortUnderItsLastPieceIsAFailedPass) {
   });
   EXPECT_GT(zeroed, 0);
   EXPECT_EQ(s.code(), Status::Code::kIoError);
-
-  file.reset();
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -3,27 +3,21 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "host/posix_files.h"
+#include "tests/support/temporary_folder.h"
 
 namespace vrd {
 namespace {
 
 TEST(MappedReaderTest, AFileCutShortWhileItIsReadIsAFailedReadNotACrash) {
-  const std::string folder = std::filesystem::temp_directory_path() / ("vrd-mapped-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/PRESFILE.DAT";
-  {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    const std::string bytes(3 << 20, 'x');
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
+  const testing::TemporaryFolder folder("vrd-mapped");
+  const std::string path = folder.path() / "PRESFILE.DAT";
+  testing::WriteFilledFile(path, 3 << 20);
   DriveMap drives;
-  drives.currentDirectory = folder;
+  drives.currentDirectory = folder.path();
   PosixFileSystem fs(drives);
   std::unique_ptr<File> file;
   ASSERT_TRUE(fs.Open("PRESFILE.DAT", OpenMode::kReadOnly, &file).ok());
@@ -38,10 +32,6 @@ TEST(MappedReaderTest, AFileCutShortWhileItIsReadIsAFailedReadNotACrash) {
   EXPECT_EQ(data[1 << 20], 0);                 // gone: zero, and the program goes on
   EXPECT_FALSE(reader->Finish().ok());         // a pass that ends on this window hears of it
   EXPECT_FALSE(reader->Next(2 << 20, &data, &got).ok());
-
-  reader.reset();
-  file.reset();
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

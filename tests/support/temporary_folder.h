@@ -1,5 +1,5 @@
 // A fresh folder of a test's own under the system's temporary folder, removed with all in it
-// when the test ends; and a file's bytes read whole.
+// when the test ends; a file of a given size written, and a file's bytes read whole.
 #pragma once
 
 #include <stdlib.h>
@@ -31,6 +31,14 @@ class TemporaryFolder final {
  private:
   std::filesystem::path path_;
 };
+
+// A file of `size` bytes 'x' (a stand-in for a data file another program may cut short).
+inline void WriteFilledFile(const std::filesystem::path& p, size_t size) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  const std::string bytes(size, 'x');
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + p.string());
+}
 
 inline std::string FileBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

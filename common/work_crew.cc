@@ -1,5 +1,6 @@
 #include "common/work_crew.h"
 
+#include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -91,7 +92,13 @@ void WorkCrew::Serve(int part) {
 }
 
 int WorkCrew::HelpersForThisMachine() {
-  const int processors = int(std::thread::hardware_concurrency());
+  // The processors this process may run on (a container or `taskset` may give it fewer than
+  // the machine has): a helper more than those would only take turns with the others.
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                             ? CPU_COUNT(&allowed)
+                             : int(std::thread::hardware_concurrency());
   return std::clamp(processors - 1, 0, 7);
 }
 

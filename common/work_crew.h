@@ -34,8 +34,8 @@ class WorkCrew final {
   // again here.
   void Wait();
 
-  // Helpers for a pass on this machine: one processor fewer than it has (the caller keeps
-  // one), at most 7.
+  // Helpers for a pass on this machine: one fewer than the processors the program may use
+  // (the caller keeps one), at most 7.
   static int HelpersForThisMachine();
 
  private:

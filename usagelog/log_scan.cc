@@ -245,15 +245,13 @@ class MatchRule final {
   const LogDateWindow window_;
 };
 
-// A match as a helper finds it: its work record made from the prescription's own bytes, and
-// the fields the pass still needs for what only it may do (look up the patient, number the
-// match and write it).
+// A match as a helper finds it: its sort line and work record made from the prescription's
+// own bytes, and what the pass still needs for what only it may do (look up the patient,
+// number the match and write it).
 struct FoundRecord {
   size_t entry;
-  int32_t rxNumber;
   int16_t patientNumber;
-  int16_t authorizedRefills;
-  int16_t currentRefill;
+  std::array<char, kSortLineLength> line;  // the match's number still blank
   std::array<uint8_t, kLogWorkRecordLength> work;
 };
 
@@ -286,10 +284,9 @@ void ReadAndSearch(File& presFile, const MatchRule& rule, Piece* piece) {
       if (!rule.Matches(record, j)) continue;
       FoundRecord& f = piece->found.emplace_back();
       f.entry = j;
-      f.rxNumber = GetField(record, rx::RxNumber);
       f.patientNumber = GetField(record, rx::PatientNumber);
-      f.authorizedRefills = GetField(record, rx::AuthorizedRefills);
-      f.currentRefill = GetField(record, rx::CurrentRefill);
+      PutSortLineKey(f.line.data(), GetField(record, rx::RxNumber), GetField(record, rx::AuthorizedRefills),
+                     GetField(record, rx::CurrentRefill));
       PutLogWorkRecordPrescriptionColumns(record, f.work.data());
     }
   }
@@ -389,6 +386,12 @@ class Scan final {
   // here: the file ended within the round, or it failed (a piece could not be read, a match
   // could not be written).
   bool Take(const Round& round) {
+    const bool goOn = TakePieces(round);
+    ShowCounts();
+    return goOn;
+  }
+
+  bool TakePieces(const Round& round) {
     for (const Piece& piece : round) {
       if (piece.records == 0) return true;
       if (!piece.read.ok())
@@ -415,12 +418,11 @@ class Scan final {
       return Fail("More than 32767 prescriptions match: one log can hold no more.",
                   Status::Refused("choose fewer drugs or a shorter range of dates"));
 
-    SelectedDrug& drug = list_.entries[f.entry];
-    ++drug.RxFound;
-    ShowCount(f.entry, drug.RxFound);
-
+    ++list_.entries[f.entry].RxFound;
     ++result_.matchCount;
-    PutSortLine(writer_->NextLine(), f.rxNumber, f.authorizedRefills, f.currentRefill, result_.matchCount);
+    char* line = writer_->NextLine();
+    std::memcpy(line, f.line.data(), f.line.size());
+    PutSortLineMatchNumber(line, result_.matchCount);
     uint8_t* record = writer_->NextRecord();
     std::memcpy(record, f.work.data(), f.work.size());
     PutLogWorkRecordPatientName(patientName, record);
@@ -429,13 +431,21 @@ class Scan final {
     return true;
   }
 
-  // The drug's count on its row as it grows; the host puts it on the terminal at its own pace.
-  void ShowCount(size_t j, int32_t count) {
-    char column[5];
-    PutIntegerColumn(column, count, sizeof column);
-    UseNormalColors(p_);
-    WriteAt(p_, int(j) + 5, kCountColumn, std::string_view(column, sizeof column));
-    p_.host.PresentSoon();
+  // The drugs' counts on their rows as they grow, once a round; the host puts them on the
+  // terminal at its own pace.
+  void ShowCounts() {
+    bool changed = false;
+    for (size_t j = 0; j < list_.entries.size(); ++j) {
+      const int32_t count = list_.entries[j].RxFound;
+      if (count == shownCounts_[j]) continue;
+      char column[5];
+      PutIntegerColumn(column, count, sizeof column);
+      UseNormalColors(p_);
+      WriteAt(p_, int(j) + 5, kCountColumn, std::string_view(column, sizeof column));
+      shownCounts_[j] = count;
+      changed = true;
+    }
+    if (changed) p_.host.PresentSoon();
   }
 
   // A patient number beyond PATINDEX.DAT, or a patient record beyond PATIENTS.DAT: the
@@ -463,6 +473,7 @@ class Scan final {
   SelectedDrugList& list_;
   const MatchRule rule_;
   const int helpers_;
+  std::vector<int32_t> shownCounts_ = std::vector<int32_t>(list_.entries.size(), 0);
   std::unique_ptr<RecordFile> presFile_;
   std::unique_ptr<RecordFile> patIndex_;
   std::unique_ptr<RecordFile> patients_;

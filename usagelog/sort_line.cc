@@ -5,11 +5,17 @@
 
 namespace vrd {
 
-void PutSortLine(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
+void PutSortLineKey(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill) {
   PutIntegerColumn(out, rxNumber, 6);
   PutIntegerColumn(out + 6, authorizedRefills, 2);
   PutIntegerColumn(out + 8, currentRefill, 2);
-  PutIntegerColumn(out + 10, matchNumber, 5);
+}
+
+void PutSortLineMatchNumber(char* out, int matchNumber) { PutIntegerColumn(out + 10, matchNumber, 5); }
+
+void PutSortLine(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
+  PutSortLineKey(out, rxNumber, authorizedRefills, currentRefill);
+  PutSortLineMatchNumber(out, matchNumber);
 }
 
 std::string SortLine(int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {

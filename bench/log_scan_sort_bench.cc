@@ -77,6 +77,7 @@ double Timed(const std::function<void()>& f) {
 }
 
 int Run(const std::string& dataFolder, int runs) {
+  KeepFreedMemoryForReuse();  // as DISPLOG does
   ScriptedHost host;
   const std::string dat = host.driveC() + "/VRD/DAT";
   std::filesystem::create_directories(dat);

@@ -58,6 +58,7 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
 }  // namespace
 
 Outcome RunDispLog(Host& host) {
+  KeepFreedMemoryForReuse();
   Program p(host);
   if (auto end = StartProgram(p, kLogTitle, kLogTitleColumn, true)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);

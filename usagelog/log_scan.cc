@@ -1,5 +1,7 @@
 #include "usagelog/log_scan.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -486,6 +488,13 @@ class Scan final {
 };
 
 }  // namespace
+
+void KeepFreedMemoryForReuse() {
+  // Blocks up to 32 MiB (the most this allocator takes from the heap) come from the heap, and
+  // the heap's free top is kept up to 64 MiB: both only ever hold the log's own few MiB.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
 
 void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange& range) {
   for (int row = 4; row <= 23; ++row) ClearLine(p, row);

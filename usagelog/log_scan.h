@@ -34,6 +34,11 @@ struct ScanResult {
   std::vector<std::string> notes;
 };
 
+// The scan and the sort after it go through a few MiB of buffers. From this call on, memory
+// the process frees is kept for what it takes next (the sort the pages the scan let go)
+// rather than given back and faulted in again page by page. DISPLOG calls it as it starts.
+void KeepFreedMemoryForReuse();
+
 // Rows 4 to 23 cleared; the drugs with their counts at 0 and the range on row 16.
 void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange& range);
 

@@ -3,10 +3,14 @@
 // whose matches, voided fills and unknown patients fall on both sides of every piece's edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/parameters.h"
+#include "host/forwarding_files.h"
+#include "host/forwarding_host.h"
 #include "tests/support/log_fixture.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_sort.h"
@@ -44,8 +48,9 @@ class LogScanTest : public ::testing::Test {
     f.WriteFiles();
   }
 
-  ScanOutcome Scan(int helpers) {
-    vrd::Program p(f.host);
+  ScanOutcome Scan(int helpers) { return Scan(f.host, helpers); }
+  ScanOutcome Scan(Host& host, int helpers) {
+    vrd::Program p(host);
     p.parameters = NewParameterRecord(CalendarDate{2026, 12, 22});
     p.colors = ColorsOf(p.parameters);
     p.catalogue = BuildCatalogue(p.parameters, true);
@@ -97,6 +102,66 @@ TEST_P(LogScanReadFailure, StopsThePassAtTheFirstPieceNotRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, LogScanReadFailure, ::testing::Values(0, 1, 3));
+
+// PRESFILE.DAT as another program leaves it that cuts it short after the scan took its
+// length: the length still says 9,001 records, the reads find 5,000.
+class CutShortFiles final : public ForwardingFileSystem {
+ public:
+  CutShortFiles(FileSystem& target, uint64_t claimedBytes) : ForwardingFileSystem(target), claimed_(claimedBytes) {}
+  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
+    Status s = ForwardingFileSystem::Open(dosPath, mode, file);
+    if (s.ok() && dosPath.find("PRESFILE.DAT") != std::string::npos)
+      *file = std::make_unique<LongerThanItIs>(std::move(*file), claimed_);
+    return s;
+  }
+
+ private:
+  class LongerThanItIs final : public ForwardingFile {
+   public:
+    LongerThanItIs(std::unique_ptr<File> target, uint64_t claimed) : ForwardingFile(std::move(target)), claimed_(claimed) {}
+    Status Size(uint64_t* bytes) override {
+      *bytes = claimed_;
+      return Status::Ok();
+    }
+
+   private:
+    uint64_t claimed_;
+  };
+  uint64_t claimed_;
+};
+
+class CutShortHost final : public ForwardingHost {
+ public:
+  CutShortHost(Host& target, uint64_t claimedBytes) : ForwardingHost(target), files_(target.files(), claimedBytes) {}
+  FileSystem& files() override { return files_; }
+
+ private:
+  CutShortFiles files_;
+};
+
+class LogScanCutShort : public LogScanTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
+  AddManyPrescriptions();
+  const std::string presFile = (f.host.driveC() + "/VRD/DAT/PRESFILE.DAT");
+  std::filesystem::resize_file(presFile, 5000 * 256);
+  CutShortHost cut(f.host, 9001 * 256);
+  const ScanOutcome out = Scan(cut, GetParam());
+  EXPECT_FALSE(out.result.failed) << out.result.problem.what;
+  EXPECT_NE(std::find(out.result.notes.begin(), out.result.notes.end(),
+                      "PRESFILE.DAT ended at record 5000 while it was read."),
+            out.result.notes.end());
+  // The matches of records 2 to 5000 and no others: what the same file, cut before the scan,
+  // gives.
+  const ScanOutcome whole = Scan(0);
+  EXPECT_EQ(out.result.matchCount, whole.result.matchCount);
+  EXPECT_GT(out.result.matchCount, 0);
+  EXPECT_LT(out.result.matchCount, expected);
+  EXPECT_TRUE(out.unsorted == whole.unsorted);
+  EXPECT_TRUE(out.work == whole.work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helpers, LogScanCutShort, ::testing::Values(0, 3));
 
 }  // namespace
 }  // namespace vrd::testing

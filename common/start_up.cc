@@ -4,6 +4,7 @@
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
@@ -11,22 +12,22 @@ namespace {
 
 constexpr int kDrugRecordLength = 82;
 
-// Writes a host problem (a path that cannot be used, a folder that is missing) on the screen,
-// cut to two rows.
-void ShowFileProblem(Program& p, int row, const Status& s) {
+// Below the question or message on row 8 the screen is free to its end: a host problem (a path
+// that cannot be used, a folder that is missing) names paths and may take several rows.
+constexpr int kFileProblemRow = 10;
+
+void ShowFileProblem(Program& p, const Status& s) {
   if (s.ok() || s.message().empty()) return;
-  UseErrorColors(p);
-  WriteAt(p, row, 1, s.message().substr(0, 159));
+  WriteWrapped(p, RowsFromTo(kFileProblemRow, kScreenRows), CapitalizedFirst(s.message()));
 }
 
 // Rows 5 and 6 of the missing-file dialogue, in the error colours, which stay current; the
-// host's reason the file could not be opened, if there was one, on row 10.
+// host's reason the file could not be opened, if there was one, from row 10.
 void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus) {
   UseErrorColors(p);
   WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
   p.screen().WriteLine("directory.  In either case, I can't find a valid " + name + " file");
-  ShowFileProblem(p, 10, openStatus);
-  UseErrorColors(p);
+  ShowFileProblem(p, openStatus);
 }
 
 bool HasData(RecordFile* file) {
@@ -42,7 +43,8 @@ Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why,
   screen.Clear();
   screen.SetCursorVisible(true);
   WriteAt(p, 5, 1, what);
-  WriteAt(p, 6, 1, why.message().substr(0, 159));
+  // The reason names paths: rows 6 to 9 are its own, above the advice.
+  WriteWrapped(p, RowsFromTo(6, 9), CapitalizedFirst(why.message()));
   WriteAt(p, 10, 1, advice);
   WaitForKey(p);
   return EndToSystem(p, 1);

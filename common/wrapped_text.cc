@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "common/screen_kit.h"
 
 namespace vrd {
 
@@ -40,9 +39,22 @@ std::string OnOneRow(std::string_view text, size_t width) {
   return rows.empty() ? std::string() : std::move(rows.front());
 }
 
+std::vector<int> RowsFromTo(int first, int last) {
+  std::vector<int> rows;
+  for (int row = first; row <= last; ++row) rows.push_back(row);
+  return rows;
+}
+
 int WriteWrapped(Program& p, const std::vector<int>& rows, std::string_view text) {
+  return WriteWrapped(p.screen(), rows, text);
+}
+
+int WriteWrapped(Screen& screen, const std::vector<int>& rows, std::string_view text) {
   const std::vector<std::string> lines = WrapText(text, rows.size());
-  for (size_t i = 0; i < lines.size(); ++i) WriteAt(p, rows[i], 1, lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    screen.Locate(rows[i], 1);
+    screen.Write(lines[i]);
+  }
   return int(lines.size());
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/program.h"
+#include "host/screen.h"
 
 namespace vrd {
 
@@ -22,8 +23,13 @@ std::vector<std::string> WrapText(std::string_view text, size_t rows, size_t wid
 // in "..." so that the cut shows.
 std::string OnOneRow(std::string_view text, size_t width = kRowWidth);
 
+// The rows first to last, for the rows a screen leaves free below a message.
+std::vector<int> RowsFromTo(int first, int last);
+
 // Writes the wrapped text at column 1 of each row in turn; returns the number of rows written.
 int WriteWrapped(Program& p, const std::vector<int>& rows, std::string_view text);
+// The same where no program is running any more (a hand-over that failed).
+int WriteWrapped(Screen& screen, const std::vector<int>& rows, std::string_view text);
 
 // The text with its first letter in capitals, for a host's reason that begins a row.
 std::string CapitalizedFirst(std::string_view text);

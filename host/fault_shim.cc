@@ -15,17 +15,19 @@ bool ContainsNoCase(const std::string& hay, const std::string& needle) {
   return it != hay.end();
 }
 
-Status InjectedFailure(Status::Code code, const std::string& dosPath) {
-  const std::string m = "injected fault on " + dosPath;
-  switch (code) {
-    case Status::Code::kNoSpace: return Status::NoSpace(m + ": no space left on device");
-    case Status::Code::kNotPermitted: return Status::NotPermitted(m + ": permission denied");
-    case Status::Code::kNotFound: return Status::NotFound(m + ": no such file");
-    case Status::Code::kBadPath: return Status::BadPath(m + ": the path cannot be reached");
-    case Status::Code::kNoLocks: return Status::NoLocks(m + ": the file system keeps no record locks");
-    case Status::Code::kLocked: return Status::Locked(m + ": locked by another program");
-    case Status::Code::kRefused: return Status::Refused(m + ": the printer is off line");
-    default: return Status::IoError(m + ": input/output error");
+Status InjectedFailure(const FileFault& fault, const std::string& dosPath) {
+  const auto words = [&](const char* usual) {
+    return fault.reason.empty() ? "injected fault on " + dosPath + ": " + usual : fault.reason;
+  };
+  switch (fault.code) {
+    case Status::Code::kNoSpace: return Status::NoSpace(words("no space left on device"));
+    case Status::Code::kNotPermitted: return Status::NotPermitted(words("permission denied"));
+    case Status::Code::kNotFound: return Status::NotFound(words("no such file"));
+    case Status::Code::kBadPath: return Status::BadPath(words("the path cannot be reached"));
+    case Status::Code::kNoLocks: return Status::NoLocks(words("the file system keeps no record locks"));
+    case Status::Code::kLocked: return Status::Locked(words("locked by another program"));
+    case Status::Code::kRefused: return Status::Refused(words("the printer is off line"));
+    default: return Status::IoError(words("input/output error"));
   }
 }
 
@@ -104,7 +106,7 @@ Status FaultList::Check(FileOp op, const std::string& dosPath) {
     if (a.timesLeft == 0) continue;
     if (a.timesLeft > 0) --a.timesLeft;
     ++hits_;
-    return InjectedFailure(a.fault.code, dosPath);
+    return InjectedFailure(a.fault, dosPath);
   }
   return Status::Ok();
 }

@@ -36,6 +36,7 @@ struct FileFault {
   int skip = 0;                                // matching calls let through before the first failure
   int times = 1;                               // failures, then the calls pass again; -1 = from then on
   Status::Code code = Status::Code::kNoSpace;  // kNoLocks: a file system without record locks
+  std::string reason = {};                     // set: the failure's words, in place of the usual ones
 };
 
 // The printer's name to the shim.

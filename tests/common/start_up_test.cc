@@ -104,6 +104,42 @@ TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
   }
 }
 
+// The host's reason a file could not be opened names paths: it goes on at a word over the rows
+// the dialogue leaves free, and only its characters take the error colours.
+TEST_F(StartUpTest, ALongReasonTheFileCannotBeOpenedIsShownWhole) {
+  const struct {
+    testing::Program program;
+    const char* file;
+  } cases[] = {{testing::Program::kStocker, "DRUGS.DAT"}, {testing::Program::kRxCopy, "RXINDEX.DAT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    ScriptedHost h;
+    testing::InstallParameters(h, testing::TestParameters());
+    h.AddFault({FileOp::kOpen, c.file, 0, -1, Status::Code::kIoError, testing::kLongHostReason});
+    const testing::ProgramRun run(c.program, h, "{Snap:asked}N ");
+    const Screen& asked = run.Snap("asked");
+    EXPECT_EQ(Row(asked, 10), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+    EXPECT_EQ(Row(asked, 11), "stopped answering while the file was being opened; the server said: connection");
+    EXPECT_EQ(Row(asked, 12), "timed out after 30 seconds");
+    EXPECT_EQ(Row(asked, 13), "");
+    EXPECT_TRUE(ColorsAre(asked, 12, 1, 26, testing::kErrorFg, testing::kErrorBg));
+    EXPECT_TRUE(ColorsAre(asked, 12, 27, 54, testing::kNormalFg, testing::kNormalBg));
+    EXPECT_EQ(run.outcome()->kind, Outcome::Kind::kEndToSystem);
+  }
+}
+
+TEST_F(StartUpTest, ALongReasonTheParametersCannotBeReadIsShownWholeAboveTheAdvice) {
+  ScriptedHost h;
+  h.AddFault({FileOp::kOpen, "SETTINGS.DAT", 0, -1, Status::Code::kIoError, testing::kLongHostReason});
+  testing::RunToEnd(testing::Program::kDispLog, h, "x");
+  EXPECT_EQ(Row(h, 5), "The suite's parameters cannot be read, so this program cannot start.");
+  EXPECT_EQ(Row(h, 6), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+  EXPECT_EQ(Row(h, 7), "stopped answering while the file was being opened; the server said: connection");
+  EXPECT_EQ(Row(h, 8), "timed out after 30 seconds");
+  EXPECT_EQ(Row(h, 9), "");
+  EXPECT_EQ(Row(h, 10), "Run SETTINGS in this directory to set the parameters up - Press any Key");
+}
+
 TEST(CarryOutTest, AMissingProgramIsReportedAndGivesStatusOne) {
   ScriptedHost host;
   host.MakeProgramMissing("C:\\VRD\\LAUNCHER");

@@ -59,8 +59,10 @@ TEST(WriteFaults, EachFailingWriteLeavesTheOldRecordOrTheNewOne) {
           if (after == before) {
             // Not saved: the user is told, by the save's own message or, when the file could not
             // even be opened, by the failure itself.
+            // (a reason that begins a row begins with a capital).
             EXPECT_TRUE(run.seen.find(c.notSaved) != std::string::npos ||
-                        run.seen.find("injected fault on") != std::string::npos)
+                        run.seen.find("injected fault on") != std::string::npos ||
+                        run.seen.find("Injected fault on") != std::string::npos)
                 << run.seen;
           }
           ASSERT_LT(k, 50) << "more calls than a save makes";

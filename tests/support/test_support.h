@@ -15,6 +15,12 @@ ParameterRecord TestParameters();
 inline constexpr int kTitleFg = 11, kTitleBg = 1, kNormalFg = 14, kNormalBg = 1, kInputFg = 15, kInputBg = 4,
                      kErrorFg = 12, kErrorBg = 0;
 
+// A host's reason longer than two rows, the kind a data folder on a network share gives: its
+// words break at blanks, and its end is what a cut at two rows would lose.
+inline constexpr const char* kLongHostReason =
+    "the share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2 stopped answering while the "
+    "file was being opened; the server said: connection timed out after 30 seconds";
+
 // Writes SETTINGS.DAT (record 1) into the host's current directory.
 void InstallParameters(ScriptedHost& host, const ParameterRecord& parameters);
 

@@ -156,8 +156,8 @@ std::unique_ptr<PrinterPort> ScriptedHost::OpenPrinter() {
 
 Status ScriptedHost::Exec(const std::string& dosProgramPath) {
   for (const auto& m : missingPrograms_)
-    if (strcasecmp(m.c_str(), dosProgramPath.c_str()) == 0)
-      return Status::NotFound("cannot start " + dosProgramPath + ": no such program");
+    if (strcasecmp(m.dosPath.c_str(), dosProgramPath.c_str()) == 0)
+      return Status::NotFound(m.reason.empty() ? "cannot start " + dosProgramPath + ": no such program" : m.reason);
   handOvers_.push_back(dosProgramPath);
   return Status::Ok();
 }

@@ -79,7 +79,10 @@ class ScriptedHost final : public Host {
 
   // Hand-overs.
   const std::vector<std::string>& handOvers() const { return handOvers_; }
-  void MakeProgramMissing(const std::string& dosPath) { missingPrograms_.push_back(dosPath); }
+  // A hand-over to dosPath fails, with the host's reason given or the usual one.
+  void MakeProgramMissing(const std::string& dosPath, const std::string& reason = "") {
+    missingPrograms_.push_back({dosPath, reason});
+  }
 
   void SetToday(CalendarDate d) { today_ = d; }
   int presents() const { return presents_; }
@@ -127,7 +130,10 @@ class ScriptedHost final : public Host {
   std::vector<int> printerWaitsTold_;
   std::string rowDuringStall_;
   std::vector<std::string> handOvers_;
-  std::vector<std::string> missingPrograms_;
+  struct MissingProgram {
+    std::string dosPath, reason;
+  };
+  std::vector<MissingProgram> missingPrograms_;
   CalendarDate today_{2026, 12, 22};
   int presents_ = 0;
   int presentsNow_ = 0;

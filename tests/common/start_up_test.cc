@@ -152,5 +152,27 @@ TEST(CarryOutTest, AMissingProgramIsReportedAndGivesStatusOne) {
   EXPECT_EQ(ok.handOvers(), std::vector<std::string>{"C:\\VRD\\TAGDESK"});
 }
 
+// The ended program's screen stays above; below it the reason goes on over rows 22 to 24 and
+// only the texts take the alarm's colours.
+TEST(CarryOutTest, ALongReasonAHandOverFailedWithIsShownWhole) {
+  ScriptedHost host;
+  testing::InstallParameters(host, testing::TestParameters());
+  host.MakeProgramMissing("C:\\VRD\\LAUNCHER", testing::kLongHostReason);
+  const testing::ProgramRun run(testing::Program::kTagDesk, host, "k");
+  ASSERT_TRUE(run.BackAtLauncher());
+  host.Type("x");
+  EXPECT_EQ(CarryOut(host, *run.outcome()), 1);
+  EXPECT_EQ(Row(host, 21), "Cannot start the program C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Row(host, 22), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+  EXPECT_EQ(Row(host, 23), "stopped answering while the file was being opened; the server said: connection");
+  EXPECT_EQ(Row(host, 24), "timed out after 30 seconds");
+  EXPECT_EQ(Row(host, 25), "Press any Key");
+  testing::ExpectCursor(host, 25, 15);
+  EXPECT_TRUE(ColorsAre(host, 24, 1, 26, 15, 4));
+  EXPECT_TRUE(ColorsAre(host, 24, 27, 54, 14, 0));
+  EXPECT_TRUE(ColorsAre(host, 21, 41, 40, 14, 0));
+  EXPECT_EQ(host.keysLeft(), 0u);
+}
+
 }  // namespace
 }  // namespace vrd

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
 
@@ -54,6 +56,48 @@ TEST(DataInitStandInTest, CreatesAnEmptySetAndNeverOverwritesWithoutYes) {
   host.Type("yk");
   testing::RunToEnd(testing::Program::kDataInit, host);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT").size(), 82u * 27);
+}
+
+// The host's reason the files could not be checked or created names paths: it goes on at a word
+// over rows 11 to 13, above the closing message.
+TEST(DataInitStandInTest, ALongReasonNothingWasDoneForIsShownWhole) {
+  const struct {
+    const char* what;
+    FileFault fault;
+    const char* keys;
+    const char* told;
+  } cases[] = {
+      {"checked", {FileOp::kOpen, "DRUGS.DAT", 0, -1, Status::Code::kIoError, testing::kLongHostReason},
+       "{Snap:told}k", "Nothing was changed - Press any Key"},
+      {"created", {FileOp::kResolve, "PRESFILE.DAT", 0, -1, Status::Code::kBadPath, testing::kLongHostReason},
+       "{Enter}{Snap:told}k", "The data files could not all be created - Press any Key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedHost host;
+    InstallParameters(host, TestParameters());
+    if (c.fault.op == FileOp::kOpen) host.WriteFile("C:\\VRD\\DAT\\DRUGS.DAT", "precious");
+    host.AddFault(c.fault);
+    const testing::ProgramRun run(testing::Program::kDataInit, host, c.keys);
+    ASSERT_TRUE(run.BackAtLauncher());
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(testing::Row(told, 11), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+    EXPECT_EQ(testing::Row(told, 12), "stopped answering while the file was being opened; the server said: connection");
+    EXPECT_EQ(testing::Row(told, 13), "timed out after 30 seconds");
+    EXPECT_TRUE(testing::ColorsAre(told, 13, 27, 54, testing::kNormalFg, testing::kNormalBg));
+    EXPECT_EQ(testing::Row(told, 14), c.told);
+  }
+}
+
+// A file that cannot be made is reported with the system's own words for it.
+TEST(DataInitStandInTest, AFileThatCannotBeMadeIsReportedWithTheSystemsWords) {
+  ScriptedHost host;
+  InstallParameters(host, TestParameters());
+  std::filesystem::create_directories(host.driveC() + "/VRD/DAT/PRESFILE.DAT.new");  // a folder in the way
+  const testing::ProgramRun run(testing::Program::kDataInit, host, "{Enter}{Snap:told}k");
+  const Screen& told = run.Snap("told");
+  EXPECT_EQ(testing::Row(told, 11).rfind("Cannot create ", 0), 0u) << told.Dump();
+  EXPECT_NE((testing::Row(told, 11) + testing::Row(told, 12)).find("Is a directory"), std::string::npos) << told.Dump();
 }
 
 TEST(TagDeskStandInTest, SaysLayoutsAreNotKeptHereAndGoesBack) {

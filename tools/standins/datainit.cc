@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "common/parameters.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "common/wrapped_text.h"
 #include "tools/standins/empty_data_set.h"
 #include "tools/standins/standin_parameters.h"
 #include "tools/standins/standins.h"
@@ -17,6 +20,11 @@
 namespace vrd {
 
 namespace {
+
+// A failed call on a host path, with the system's words for it.
+Status HostFailure(const std::string& what, const std::string& hostPath, int error = errno) {
+  return Status::IoError(what + " " + hostPath + ": " + std::strerror(error));
+}
 
 // Writes a file whole through a temporary name and a rename, flushed, so that a file is
 // either the old one or the new one.
@@ -26,18 +34,24 @@ Status WriteWhole(const std::string& hostPath, const std::string& bytes) {
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
   FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
   if (!f) {
+    const Status failure = HostFailure("cannot create", temporary);
     if (fd >= 0) close(fd);
-    return Status::IoError("cannot create " + temporary);
+    return failure;
   }
   const bool written =
       std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  if (std::fclose(f) != 0 || !written) {
+  int error = errno;
+  const bool closed = std::fclose(f) == 0;
+  if (written && !closed) error = errno;
+  if (!written || !closed) {
+    const Status failure = HostFailure("cannot write", temporary, error);
     std::remove(temporary.c_str());
-    return Status::IoError("cannot write " + temporary);
+    return failure;
   }
   if (std::rename(temporary.c_str(), hostPath.c_str()) != 0) {
+    const Status failure = HostFailure("cannot replace", hostPath);
     std::remove(temporary.c_str());
-    return Status::IoError("cannot replace " + hostPath);
+    return failure;
   }
   return Status::Ok();
 }
@@ -72,6 +86,12 @@ std::vector<std::string> PathsOf(Program& p, const std::vector<DataFileImage>& f
   return paths;
 }
 
+// The host's reason names paths: it takes the rows above the closing message on row 14.
+void ShowReason(Program& p, const Status& why) {
+  UseErrorColors(p);
+  WriteWrapped(p, RowsFromTo(11, 13), CapitalizedFirst(why.message()));
+}
+
 // The data files cannot be replaced while a program of the suite has them open, nor when that
 // cannot be made sure of because a file will not open for writing.
 Outcome RefuseToReplace(Program& p, const Status& why) {
@@ -82,7 +102,7 @@ Outcome RefuseToReplace(Program& p, const Status& why) {
   } else {
     WriteAt(p, 8, 1, "The data files cannot be checked before they are replaced:");
   }
-  WriteAt(p, 11, 1, why.message().substr(0, 159));
+  ShowReason(p, why);
   ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
   return ReturnToLauncher(p);
 }
@@ -124,8 +144,7 @@ Outcome RunDataInitStandIn(Host& host) {
   }
   const Status s = CreateDataSet(p, files);
   if (!s.ok()) {
-    UseErrorColors(p);
-    WriteAt(p, 12, 1, s.message().substr(0, 159));
+    ShowReason(p, s);
     ShowMessageAndWait(p, 14, "The data files could not all be created - Press any Key", 57);
     return ReturnToLauncher(p);
   }

@@ -27,10 +27,11 @@ void ReportVersionRepairFailure(SettingsSession& s) {
   UseErrorColors(s.p);
   WriteAt(s.p, kMessageRow, 1, "SETTINGS.DAT COULD NOT BE UPDATED: " + FailureInWords(s.edit.versionRepair));
   WriteAt(s.p, kSecondMessageRow, 1, "YOUR ANSWERS MAY NOT BE SAVED EITHER - Press any Key");
-  UseNormalColors(s.p);
+  ShowHostReason(s, s.edit.versionRepair);
   WaitForKey(s.p);
   ClearLine(s.p, kMessageRow);
   ClearLine(s.p, kSecondMessageRow);
+  ClearHostReason(s);
 }
 
 // The walk, the confirmation and the save, over and over until a save or a leave.

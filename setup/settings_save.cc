@@ -16,7 +16,10 @@ Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
   if (answer == "Y") return Confirmation::kSave;
   UseNormalColors(p);
   ClearLine(p, kMessageRow);
-  if (afterFailedSave) ClearLine(p, kSecondMessageRow);
+  if (afterFailedSave) {
+    ClearLine(p, kSecondMessageRow);
+    ClearHostReason(s);
+  }
   if (afterFailedSave && p.fieldResult == ResultEscape) return Confirmation::kLeave;
   return p.fieldResult == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
 }
@@ -86,20 +89,41 @@ Status SaveParameters(SettingsSession& s, const ParameterRecord& record) {
   return WriteParameterRecord(s.p, settings, EncodeParameterRecord(record), [&] { Restore(settings.file(), old); });
 }
 
+namespace {
+constexpr const char* kDiskError = "THE DISK REPORTED AN ERROR";
+constexpr int kHostReasonRow = 24;  // rows 21 to 23 hold the colour samples
+}  // namespace
+
 std::string FailureInWords(const Status& failure) {
   switch (failure.code()) {
     case Status::Code::kNoSpace: return "THE DISK IS FULL";
     case Status::Code::kNotPermitted: return "THE FILE MAY ONLY BE READ";
     case Status::Code::kNotFound: return "THE FILE CANNOT BE FOUND";
     case Status::Code::kLocked: return "IT IS IN USE AT ANOTHER TERMINAL";
-    default: return "THE DISK REPORTED AN ERROR";
+    default: return kDiskError;
   }
+}
+
+void ShowHostReason(SettingsSession& s, const Status& failure) {
+  ClearHostReason(s);
+  if (FailureInWords(failure) != kDiskError) return;
+  UseErrorColors(s.p);
+  s.hostReasonRows =
+      WriteWrapped(s.p, RowsFromTo(kHostReasonRow, kScreenRows), CapitalizedFirst(failure.message()));
+  UseNormalColors(s.p);
+}
+
+void ClearHostReason(SettingsSession& s) {
+  UseNormalColors(s.p);
+  for (int i = 0; i < s.hostReasonRows; ++i) ClearLine(s.p, kHostReasonRow + i);
+  s.hostReasonRows = 0;
 }
 
 void ReportSaveFailure(SettingsSession& s, const Status& failure) {
   UseErrorColors(s.p);
   WriteAt(s.p, kSecondMessageRow, 1,
           PadRight(OnOneRow("SETTINGS.DAT WAS NOT SAVED: " + FailureInWords(failure)), kRowWidth));
+  ShowHostReason(s, failure);
   UseNormalColors(s.p);
 }
 
@@ -108,6 +132,7 @@ Outcome AfterSave(SettingsSession& s) {
   s.edit.file.reset();
   UseNormalColors(p);
   for (int row = 19; row <= 23; ++row) ClearLine(p, row);
+  ClearHostReason(s);
   WriteAt(p, 21, 1, "Do you want to create a NEW set of VRD data files now ?");
   std::string answer = "N";
   EditField(p, 21, 57, KindYesNo, answer, 1);

@@ -27,7 +27,7 @@ ParameterRecord RecordToSave(SettingsSession& s);
 // the bytes it had, as far as the system lets, and the failure is returned.
 Status SaveParameters(SettingsSession& s, const ParameterRecord& record);
 
-// Rows 19 and 20: why the save failed, and that the answers are still only on the screen.
+// Row 20 (and the host's reason below the colour samples): why the save failed.
 void ReportSaveFailure(SettingsSession& s, const Status& failure);
 
 // After a save: closes SETTINGS.DAT, asks whether to create new data files and gives the
@@ -40,5 +40,11 @@ Outcome LeaveWithoutSaving(SettingsSession& s);
 
 // Clear words for a file failure, for the screen.
 std::string FailureInWords(const Status& failure);
+
+// Where those words say only that the disk reported an error, the host's own reason (it names
+// the path and the system's error) on rows 24 and 25, wrapped at a word, in the error colours.
+void ShowHostReason(SettingsSession& s, const Status& failure);
+// Blanks in the normal colours the rows the host's reason took, if any.
+void ClearHostReason(SettingsSession& s);
 
 }  // namespace vrd

@@ -19,6 +19,8 @@ struct SettingsSession {
   ParameterEdit edit;
   // Set when the user switches AlphaRefill on: the label layout has to be changed to match.
   bool RunLayoutAfterSave = false;
+  // Rows below the colour samples that hold the host's reason for a failure of SETTINGS.DAT.
+  int hostReasonRows = 0;
 };
 
 }  // namespace vrd

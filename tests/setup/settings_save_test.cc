@@ -153,6 +153,7 @@ struct FaultCase {
   FileOp op;
   Status::Code code;
   const char* words;
+  const char* reason;  // the host's, below the colour samples, where the words are only that of an error
 };
 
 class SaveFailureTest : public SettingsDialogue, public ::testing::WithParamInterface<FaultCase> {};
@@ -168,6 +169,7 @@ TEST_P(SaveFailureTest, ReportedAskedAgainAndTheFileKeepsItsRecord) {
   EXPECT_TRUE(ColorsAre(host, 20, 1, 30, 12, 2));
   EXPECT_EQ(Row(host, 19), "SATISFIED WITH THESE ANSWERS ? N  (Y TRIES THE SAVE AGAIN, ESC LEAVES)");
   EXPECT_TRUE(CursorAt(19, 32));
+  EXPECT_EQ(Row(host, 24), c.reason);
   EXPECT_EQ(Settings(), record);
   EXPECT_TRUE(host.handOvers().empty());
 
@@ -177,6 +179,7 @@ TEST_P(SaveFailureTest, ReportedAskedAgainAndTheFileKeepsItsRecord) {
   h.AddFault({c.op, "SETTINGS.DAT", 0, 1, c.code});
   EXPECT_EQ(Ending(ProgramRun(Program::kSettings, h, "D:{Enter}" + Enters(14) + "YY{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(0, 20), "D:\\                 ");
+  EXPECT_EQ(Row(h, 24), "");
 }
 
 TEST_P(SaveFailureTest, EscAfterARefusedSaveLeavesWithNoChanges) {
@@ -188,17 +191,52 @@ TEST_P(SaveFailureTest, EscAfterARefusedSaveLeavesWithNoChanges) {
   EXPECT_EQ(Ending(o), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 19), "No Changes Made - Press any Key");
   EXPECT_EQ(Row(host, 20), "");
+  EXPECT_EQ(Row(host, 24), "");
   EXPECT_EQ(Settings(), record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFailureTest,
-    ::testing::Values(FaultCase{"WriteDiskFull", FileOp::kWrite, Status::Code::kNoSpace, "THE DISK IS FULL"},
+    ::testing::Values(FaultCase{"WriteDiskFull", FileOp::kWrite, Status::Code::kNoSpace, "THE DISK IS FULL", ""},
                       FaultCase{"WriteReadOnly", FileOp::kWrite, Status::Code::kNotPermitted,
-                                "THE FILE MAY ONLY BE READ"},
-                      FaultCase{"SyncDiskFull", FileOp::kSync, Status::Code::kNoSpace, "THE DISK IS FULL"},
-                      FaultCase{"SyncIoError", FileOp::kSync, Status::Code::kIoError, "THE DISK REPORTED AN ERROR"}),
+                                "THE FILE MAY ONLY BE READ", ""},
+                      FaultCase{"SyncDiskFull", FileOp::kSync, Status::Code::kNoSpace, "THE DISK IS FULL", ""},
+                      FaultCase{"SyncIoError", FileOp::kSync, Status::Code::kIoError, "THE DISK REPORTED AN ERROR",
+                                "Injected fault on SETTINGS.DAT: input/output error"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The host's reason for an error that has no words of its own names the path and the system's
+// error: it goes on at a word from row 24 to row 25, ends in "..." where even they are too few,
+// and its rows are blanked in the normal colours when the dialogue goes on.
+TEST_F(SaveTest, TheHostsReasonForAnErrorWithoutWordsOfItsOwnIsShownBelowTheColourSamples) {
+  const struct {
+    std::string reason, row24, row25;
+  } cases[] = {
+      {"cannot write /srv/pharmacy/shared/main-street-branch/counter-2/SETTINGS.DAT: input/output error at "
+       "sector 2046 of the disk",
+       "Cannot write /srv/pharmacy/shared/main-street-branch/counter-2/SETTINGS.DAT:",
+       "input/output error at sector 2046 of the disk"},
+      {testing::kLongHostReason, "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2",
+       "stopped answering while the file was being opened; the server said:..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row24);
+    ScriptedHost h;
+    h.WriteFile("SETTINGS.DAT", ExistingRecord());
+    h.AddFault({FileOp::kSync, "SETTINGS.DAT", 0, -1, Status::Code::kIoError, c.reason});
+    const ProgramRun run(Program::kSettings, h, "D:{Enter}" + Enters(14) + "Y{Snap:failed}{Esc}x");
+    const Screen& failed = run.Snap("failed");
+    EXPECT_EQ(Row(failed, 20), "SETTINGS.DAT WAS NOT SAVED: THE DISK REPORTED AN ERROR");
+    EXPECT_EQ(Row(failed, 24), c.row24);
+    EXPECT_EQ(Row(failed, 25), c.row25);
+    EXPECT_TRUE(ColorsAre(failed, 25, 1, int(c.row25.size()), 12, 2));
+    EXPECT_FALSE(ColorsAre(failed, 25, int(c.row25.size()) + 1, 1, 12, 2)) << "the error colours end with the text";
+    EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
+    EXPECT_EQ(Row(h, 24) + Row(h, 25), "");
+    EXPECT_TRUE(ColorsAre(h, 24, 1, 79, 14, 1));
+    EXPECT_TRUE(ColorsAre(h, 25, 1, 79, 14, 1));
+  }
+}
 
 // Another terminal reading SETTINGS.DAT holds the save off for a moment; one that holds it
 // past the bound is a save refused like any other, and the file keeps its record.

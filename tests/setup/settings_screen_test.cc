@@ -121,6 +121,18 @@ TEST_F(ScreenTest, VersionMarkThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   EXPECT_EQ(again.ReadFile("SETTINGS.DAT")[127], 1);
 }
 
+// An error without words of its own: the host's reason below the colour samples, until the key.
+TEST_F(ScreenTest, VersionMarkRefusedByTheDiskShowsTheHostsReasonUntilTheKey) {
+  std::string record = ExistingRecord();
+  record[127] = 7;
+  Install(record);
+  host.AddFault({FileOp::kWrite, "SETTINGS.DAT", 0, 1, Status::Code::kIoError, testing::kLongHostReason});
+  const ProgramRun run = RunUntilKeysRunOut("{Snap:told}k");
+  EXPECT_EQ(Row(run.Snap("told"), 19), "SETTINGS.DAT COULD NOT BE UPDATED: THE DISK REPORTED AN ERROR");
+  EXPECT_EQ(Row(run.Snap("told"), 24), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+  EXPECT_EQ(Row(host, 24) + Row(host, 25), "");
+}
+
 // Each case keys one colour and stops in the next field: the labels of its scheme are painted
 // in the new colours at once, the other schemes stay as they were.
 struct RepaintCase {

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace vrd {
 
@@ -37,7 +38,13 @@ WorkCrew::WorkCrew(int helpers) {
   const sigset_t held = SignalsHelpersHoldOff();
   sigset_t old;
   pthread_sigmask(SIG_BLOCK, &held, &old);
-  for (int part = 0; part < helpers; ++part) helpers_.emplace_back([this, part] { Serve(part); });
+  for (int part = 0; part < helpers; ++part) {
+    try {
+      helpers_.emplace_back([this, part] { Serve(part); });
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had (a limit on processes): the crew works with those it has
+    }
+  }
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 

@@ -16,9 +16,10 @@ namespace vrd {
 
 class WorkCrew final {
  public:
-  // `helpers` threads; with 0 every job runs on the calling thread, within Start. The threads
-  // hold off every signal a program handles, so that a signal always reaches the thread that
-  // holds it off while a record is written (SignalHold): an ending never cuts a write in half.
+  // `helpers` threads, or as many of them as can be made; with 0 every job runs on the calling
+  // thread, within Start. The threads hold off every signal a program handles, so that a signal
+  // always reaches the thread that holds it off while a record is written (SignalHold): an
+  // ending never cuts a write in half.
   explicit WorkCrew(int helpers);
   ~WorkCrew();
   WorkCrew(const WorkCrew&) = delete;

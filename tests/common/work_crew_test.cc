@@ -3,6 +3,7 @@
 #include "common/work_crew.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <signal.h>
 
 #include <atomic>
@@ -52,6 +53,45 @@ TEST(WorkCrewTest, APartsExceptionIsThrownByWait) {
     crew.Start([](int) {});
     EXPECT_NO_THROW(crew.Wait());  // the crew goes on working
   }
+}
+
+// Threads made from here on ask for a stack no machine can give, so that none can be made (as
+// where the user's or the container's limit on processes is reached).
+class NoThreadsCanBeMade final {
+ public:
+  NoThreadsCanBeMade() {
+    pthread_getattr_default_np(&attr_);
+    pthread_attr_getstacksize(&attr_, &stack_);
+    pthread_attr_setstacksize(&attr_, size_t(1) << 50);
+    pthread_setattr_default_np(&attr_);
+  }
+  ~NoThreadsCanBeMade() {
+    pthread_attr_setstacksize(&attr_, stack_);
+    pthread_setattr_default_np(&attr_);
+    pthread_attr_destroy(&attr_);
+  }
+
+ private:
+  pthread_attr_t attr_;
+  size_t stack_ = 0;
+};
+
+TEST(WorkCrewTest, WithoutThreadsTheCallerDoesTheWork) {
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, nullptr, &before);
+  int runs = 0;
+  {
+    NoThreadsCanBeMade limit;
+    WorkCrew crew(3);
+    EXPECT_EQ(crew.parts(), 1);
+    crew.Start([&](int part) { runs += part + 1; });
+    crew.Wait();
+  }
+  EXPECT_EQ(runs, 1);
+  sigset_t after;
+  pthread_sigmask(SIG_BLOCK, nullptr, &after);
+  EXPECT_FALSE(sigismember(&after, SIGTERM));  // the caller's mask is as it was
+  EXPECT_EQ(sigismember(&after, SIGUSR1), sigismember(&before, SIGUSR1));
 }
 
 }  // namespace

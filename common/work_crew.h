@@ -27,6 +27,8 @@ class WorkCrew final {
 
   // How many parts each job has: one a helper, or one when there are none.
   int parts() const { return helpers_.empty() ? 1 : int(helpers_.size()); }
+  // The threads the crew has: 0 when every job runs within Start.
+  int helpers() const { return int(helpers_.size()); }
 
   // Runs job(0) to job(parts() - 1), each on a helper of its own, and returns at once (with no
   // helpers, when the one part has run). One job at a time: Wait before the next Start.

@@ -45,7 +45,7 @@ std::string PatientName(const PatientRecord& patient) {
 // lines and records of a match are written in place at the end of the gathered bytes, whose
 // room is kept from one write to the next. With a helper, the bytes gathered are written on
 // it while the next are gathered; a write that fails is told at the next hand-over or at the
-// end.
+// end. Without one, a write that fails is told at once, and the pass ends at it.
 class WorkFileWriter final {
  public:
   WorkFileWriter(File& unsorted, RecordFile& work, bool onHelper)
@@ -94,7 +94,7 @@ class WorkFileWriter final {
     gathering_.lines.clear();
     gathering_.records.clear();
     writer_.Start([this](int) { written_ = Write(writing_); });
-    return Status::Ok();
+    return writer_.helpers() == 0 ? written_ : Status::Ok();  // without a helper it is written
   }
 
   Status Write(const Gathered& g) {

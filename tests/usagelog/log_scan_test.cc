@@ -14,6 +14,7 @@
 #include "tests/support/log_fixture.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_sort.h"
+#include "usagelog/sort_line.h"
 
 namespace vrd::testing {
 namespace {
@@ -130,13 +131,16 @@ class CutShortFiles final : public ForwardingFileSystem {
   uint64_t claimed_;
 };
 
-class CutShortHost final : public ForwardingHost {
+// The host with a file layer of the test's own over its files.
+template <typename Files>
+class HostWithFiles final : public ForwardingHost {
  public:
-  CutShortHost(Host& target, uint64_t claimedBytes) : ForwardingHost(target), files_(target.files(), claimedBytes) {}
-  FileSystem& files() override { return files_; }
+  template <typename... Args>
+  explicit HostWithFiles(Host& target, Args... args) : ForwardingHost(target), files_(target.files(), args...) {}
+  Files& files() override { return files_; }
 
  private:
-  CutShortFiles files_;
+  Files files_;
 };
 
 class LogScanCutShort : public LogScanTest, public ::testing::WithParamInterface<int> {};
@@ -145,7 +149,7 @@ TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
   AddManyPrescriptions();
   const std::string presFile = (f.host.driveC() + "/VRD/DAT/PRESFILE.DAT");
   std::filesystem::resize_file(presFile, 5000 * 256);
-  CutShortHost cut(f.host, 9001 * 256);
+  HostWithFiles<CutShortFiles> cut(f.host, uint64_t(9001 * 256));
   const ScanOutcome out = Scan(cut, GetParam());
   EXPECT_FALSE(out.result.failed) << out.result.problem.what;
   EXPECT_NE(std::find(out.result.notes.begin(), out.result.notes.end(),
@@ -162,6 +166,49 @@ TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Helpers, LogScanCutShort, ::testing::Values(0, 3));
+
+// PRESCIDX.UNS on a full disk: every append is refused, and the first refused one is measured.
+class FullDiskFiles final : public ForwardingFileSystem {
+ public:
+  explicit FullDiskFiles(FileSystem& target) : ForwardingFileSystem(target) {}
+  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
+    Status s = ForwardingFileSystem::Open(dosPath, mode, file);
+    if (s.ok() && dosPath.find(kUnsortedFileName) != std::string::npos)
+      *file = std::make_unique<Refusing>(std::move(*file), &firstRefusedBytes_);
+    return s;
+  }
+  size_t firstRefusedBytes() const { return firstRefusedBytes_; }
+
+ private:
+  class Refusing final : public ForwardingFile {
+   public:
+    Refusing(std::unique_ptr<File> target, size_t* firstRefused) : ForwardingFile(std::move(target)), first_(firstRefused) {}
+    Status Append(const void*, size_t n) override {
+      if (*first_ == 0) *first_ = n;
+      return Status::NoSpace("no space left on device");
+    }
+
+   private:
+    size_t* first_;
+  };
+  size_t firstRefusedBytes_ = 0;
+};
+
+// On one thread the pass ends at the write that fails, as it always has: the counts shown are
+// those of the matches that write held, and no match after it is counted.
+TEST_F(LogScanTest, AloneThePassEndsAtTheWriteThatFails) {
+  AddManyPrescriptions();
+  HostWithFiles<FullDiskFiles> full(f.host);
+  const ScanOutcome out = Scan(full, 0);
+  EXPECT_TRUE(out.result.failed);
+  EXPECT_EQ(out.result.problem.what, "The log's work files cannot be written.");
+  EXPECT_EQ(out.result.problem.why.code(), Status::Code::kNoSpace);
+  const size_t refusedLines = full.files().firstRefusedBytes() / (kSortLineLength + 2);
+  ASSERT_GT(refusedLines, 0u);
+  ASSERT_LT(refusedLines, size_t(expected));  // the pass had more matches to go
+  EXPECT_EQ(size_t(out.found[0] + out.found[1]), refusedLines);
+  EXPECT_EQ(size_t(out.result.matchCount), refusedLines);
+}
 
 }  // namespace
 }  // namespace vrd::testing

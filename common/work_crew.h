@@ -1,7 +1,8 @@
 // A few threads that take the parts of one job at once while the caller goes on with other
 // work: for a pass over a large file that would otherwise keep one processor busy while the
-// others idle. A job's parts read and compute only; the screen, the writes and every other
-// call of the host stay with the calling thread.
+// others idle. The screen, the keyboard and the data files' records stay with the calling
+// thread; a job may read a file, or write work files that are made anew on every run (a write
+// there that an ending signal cuts short is never read).
 #pragma once
 
 #include <atomic>

@@ -361,8 +361,10 @@ class Scan final {
     // A small file is over before helpers would have started.
     const int helpers = last - 1 > 4 * int64_t(kPieceRecords) ? helpers_ : 0;
     writer_ = std::make_unique<WorkFileWriter>(*unsorted_, *work_, helpers > 0);
+    // The rounds outlive the crew: however the scan ends, no helper is left writing into them.
+    std::array<Round, 2> rounds;
     WorkCrew crew(helpers);
-    std::array<Round, 2> rounds{Round(size_t(crew.parts())), Round(size_t(crew.parts()))};
+    for (Round& round : rounds) round.resize(size_t(crew.parts()));
     File& presFile = presFile_->file();
     size_t now = 0;  // rounds[now]: the round the helpers take; rounds[1 - now]: the one before
     bool before = false;

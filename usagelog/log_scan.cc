@@ -33,7 +33,7 @@ constexpr uint64_t kSyncStartBytes = 512 * 1024;
 // Tries at emptying a PRESCIDX.UNS left by an earlier run before giving up.
 constexpr int kEmptyingAttempts = 3;
 // The scan reads the fields it tests in place; the printable columns are taken by
-// PutLogWorkRecord.
+// PutLogWorkRecordPrescriptionColumns.
 namespace rx = prescription_field;
 constexpr size_t kPatientNameWidth = log_work_field::PatientName.width;
 

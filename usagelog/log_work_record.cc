@@ -76,11 +76,6 @@ void PutLogWorkRecordPatientName(std::string_view patientName, uint8_t* record) 
   PutPadded(record, work::PatientName, patientName);
 }
 
-void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, uint8_t* record) {
-  PutLogWorkRecordPrescriptionColumns(prescription, record);
-  PutLogWorkRecordPatientName(patientName, record);
-}
-
 Bytes EncodeLogWorkRecord(const LogWorkRecord& record) {
   Bytes b(kLogWorkRecordLength, ' ');
   PutFields(kFields, record, b);

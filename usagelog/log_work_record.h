@@ -48,12 +48,10 @@ Bytes EncodeLogWorkRecord(const LogWorkRecord& record);
 LogWorkRecord DecodeLogWorkRecord(const Bytes& bytes);
 
 // The record of one match written into out[0..132) straight from the 256 bytes of its
-// prescription, with the patient's name as shown (35 characters): the bytes EncodeLogWorkRecord
-// gives for the same columns, without a string on the way.
-void PutLogWorkRecord(const uint8_t* prescription, std::string_view patientName, uint8_t* out);
-// The same in two steps, which may be taken apart: every column the prescription's own bytes
-// give (the issue date shown as DateNumberToText shows it), then the patient's name, which is
-// looked up elsewhere.
+// prescription, in two steps that may be taken apart: every column the prescription's own
+// bytes give (the issue date shown as DateNumberToText shows it), then the patient's name as
+// shown (35 characters), which is looked up elsewhere. Together they give the bytes
+// EncodeLogWorkRecord gives for the same columns, without a string on the way.
 void PutLogWorkRecordPrescriptionColumns(const uint8_t* prescription, uint8_t* out);
 void PutLogWorkRecordPatientName(std::string_view patientName, uint8_t* out);
 

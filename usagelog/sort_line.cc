@@ -13,14 +13,10 @@ void PutSortLineKey(char* out, int32_t rxNumber, int16_t authorizedRefills, int1
 
 void PutSortLineMatchNumber(char* out, int matchNumber) { PutIntegerColumn(out + 10, matchNumber, 5); }
 
-void PutSortLine(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
-  PutSortLineKey(out, rxNumber, authorizedRefills, currentRefill);
-  PutSortLineMatchNumber(out, matchNumber);
-}
-
 std::string SortLine(int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber) {
   std::string line(kSortLineLength, ' ');
-  PutSortLine(line.data(), rxNumber, authorizedRefills, currentRefill, matchNumber);
+  PutSortLineKey(line.data(), rxNumber, authorizedRefills, currentRefill);
+  PutSortLineMatchNumber(line.data(), matchNumber);
   return line;
 }
 

@@ -13,9 +13,8 @@ inline constexpr size_t kSortLineLength = 15;
 // Columns 1-6 the R/X number, 7-8 the authorised refills, 9-10 the current refill, 11-15 the
 // record number of the match in DRUSELOG.WRK; a number too wide for its columns shows as "*".
 std::string SortLine(int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber);
-// The same line written into out[0..15), for the scan; or in two steps, which may be taken
-// apart: the ten columns of the prescription, then the match's number.
-void PutSortLine(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill, int matchNumber);
+// The same line written into out[0..15) for the scan, in two steps that may be taken apart:
+// the ten columns of the prescription, then the match's number.
 void PutSortLineKey(char* out, int32_t rxNumber, int16_t authorizedRefills, int16_t currentRefill);
 void PutSortLineMatchNumber(char* out, int matchNumber);
 

@@ -120,7 +120,8 @@ TEST(SortLine, WrittenInPlaceAgreesWithTheMasks) {
     for (int16_t refill : refills)
       for (int match : {1, 99999, 32767}) {
         char line[kSortLineLength + 1] = {};
-        PutSortLine(line, rx, refill, int16_t(-refill), match);
+        PutSortLineKey(line, rx, refill, int16_t(-refill));
+        PutSortLineMatchNumber(line, match);
         EXPECT_EQ(std::string(line, kSortLineLength),
                   Masked("######", rx) + Masked("##", refill) + Masked("##", int16_t(-refill)) + Masked("#####", match))
             << rx << " " << refill << " " << match;

@@ -106,7 +106,8 @@ TEST(LogWorkRecord, BuiltFromPrescriptionBytesAsFromTheFields) {
     want.DoctorName = PadRight(Trim(rx.DoctorName), 35);
 
     Bytes got(kLogWorkRecordLength, 0);
-    PutLogWorkRecord(raw.data(), patient, got.data());
+    PutLogWorkRecordPrescriptionColumns(raw.data(), got.data());
+    PutLogWorkRecordPatientName(patient, got.data());
     const Bytes encoded = EncodeLogWorkRecord(want);
     EXPECT_EQ(std::string(got.begin(), got.end()), std::string(encoded.begin(), encoded.end())) << "R/X " << c.rx;
   }

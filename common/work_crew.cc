@@ -49,7 +49,7 @@ WorkCrew::WorkCrew(int helpers) {
 }
 
 WorkCrew::~WorkCrew() {
-  for (int left = running_.load(); left != 0; left = running_.load()) AwaitChange(running_, left);
+  AwaitParts();
   closing_.store(true);
   generation_.fetch_add(1, std::memory_order_release);
   generation_.notify_all();
@@ -71,9 +71,13 @@ void WorkCrew::Start(std::function<void(int part)> job) {
   generation_.notify_all();
 }
 
-void WorkCrew::Wait() {
+void WorkCrew::AwaitParts() {
   for (int left = running_.load(std::memory_order_acquire); left != 0; left = running_.load(std::memory_order_acquire))
     AwaitChange(running_, left);
+}
+
+void WorkCrew::Wait() {
+  AwaitParts();
   std::exception_ptr failure;
   {
     std::lock_guard lock(failureMutex_);

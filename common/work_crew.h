@@ -44,6 +44,8 @@ class WorkCrew final {
 
  private:
   void Serve(int part);
+  // Returns when no part of the last job is running.
+  void AwaitParts();
 
   std::vector<std::thread> helpers_;
   std::function<void(int)> job_;

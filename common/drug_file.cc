@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/file_in_place.h"
+
 namespace vrd {
 
 namespace {
@@ -30,9 +32,14 @@ Status ReadDrug(RecordFile& drugs, int recordNumber, DrugRecord* out) {
 }
 
 Status WriteDrug(RecordFile& drugs, int recordNumber, const DrugRecord& record) {
-  int64_t count = 0;
-  Status s = CountRecords(drugs, &count);
+  Status s = CheckFileInPlace(drugs.file());
   if (!s.ok()) return s;
+  int64_t count = 0;
+  s = CountRecords(drugs, &count);
+  if (!s.ok()) return s;
+  // A record that was there when it was read and is not now: the file was cut short meanwhile.
+  if (recordNumber >= kFirstDrugRecord && recordNumber > count)
+    return Status::NotFound(Numbered("the file was cut short: record ", recordNumber, " is no longer whole in it"));
   if (!IsDrugRecordNumber(recordNumber, count))
     return Status::IoError(Numbered("record ", recordNumber, " is not a drug record of this file"));
   s = drugs.Write(recordNumber, EncodeDrugRecord(record));

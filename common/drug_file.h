@@ -20,7 +20,8 @@ Status ReadDrug(RecordFile& drugs, int recordNumber, DrugRecord* out);
 // Writes all 82 bytes of the record back at its number, then has them put on disk. Only an
 // existing drug record (28 up to the last record) is written; the file never grows here.
 // When the write fails the bytes as read (record.raw) are put back, so that the file keeps
-// the old record; the failure is returned either way.
+// the old record; the failure is returned either way. Nothing is written to a file no longer
+// at its path (kReplaced), nor past the end of a file cut short since the read (kNotFound).
 Status WriteDrug(RecordFile& drugs, int recordNumber, const DrugRecord& record);
 
 // The index slot of a name's second character: "A" to "Z" give 1 to 26, "'" 27, blank 28,

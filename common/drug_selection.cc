@@ -165,10 +165,12 @@ class Selection final {
     // Claimed first and read after: what is read is the record as it stands on disk, and no
     // other terminal changes it until the claim is let go.
     if (screen_.claim) {
-      const std::string refusal = screen_.claim(p_, entry);
-      if (!refusal.empty()) {
-        ShowMessageAndWait(p_, kPickRow, refusal);
-        return false;
+      const DrugClaimAnswer answer = screen_.claim(p_, entry);
+      if (!answer.refusal.empty()) {
+        ShowMessageAndWait(p_, kPickRow, answer.refusal);
+        if (!answer.endsSelection) return false;
+        choice_.kind = DrugFileGone;
+        return true;
       }
     }
     DrugRecord record;

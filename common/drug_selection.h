@@ -15,6 +15,13 @@
 
 namespace vrd {
 
+// A claim's answer for a picked drug.
+struct DrugClaimAnswer {
+  std::string refusal;  // "": the drug is this terminal's; otherwise the message for the pick prompt
+  // With a refusal: after its key the dialogue ends (DrugFileGone) instead of asking again.
+  bool endsSelection = false;
+};
+
 // What the calling program gives the dialogue.
 struct SelectionScreen {
   std::string listTitle;  // row 1 of the name and list screens
@@ -24,13 +31,14 @@ struct SelectionScreen {
   // Repainted at the start of every name prompt; empty for none.
   std::function<void(Program&)> sidePanel;
   // For a program that changes the drug: called when a drug is picked, before its record is
-  // read, to have the drug for this terminal alone. Gives "" when it has it; otherwise the
-  // message (ending "- Press any Key") that the pick prompt shows before it is asked again.
-  // Empty for a program that only reads.
-  std::function<std::string(Program&, const DrugPickEntry&)> claim;
+  // read, to have the drug for this terminal alone. Gives no refusal when it has it; otherwise
+  // the message (ending "- Press any Key") that the pick prompt shows before it is asked again,
+  // or before the dialogue ends. Empty for a program that only reads.
+  std::function<DrugClaimAnswer(Program&, const DrugPickEntry&)> claim;
 };
 
-enum DrugChoiceKind : int16_t { DrugSelected = 0, NameUp = 1, NameEscape = 2 };
+// DrugFileGone: a claim found DRUGS.DAT replaced or removed and said so; the caller leaves.
+enum DrugChoiceKind : int16_t { DrugSelected = 0, NameUp = 1, NameEscape = 2, DrugFileGone = 3 };
 
 struct DrugChoice {
   DrugChoiceKind kind = NameEscape;
@@ -41,7 +49,7 @@ struct DrugChoice {
 };
 
 // The dialogue from the name prompt to a chosen drug. drugs is DRUGS.DAT, open, and stays
-// open. Returns only for a pick, or for Up or Esc at the name prompt.
+// open. Returns only for a pick, for Up or Esc at the name prompt, or for a claim that ends it.
 DrugChoice SelectDrug(Program& p, RecordFile& drugs, const SelectionScreen& screen);
 
 // Paints rows 1 to 15 with the drug's details under the given title. A MarkUpType other than

@@ -1,5 +1,6 @@
 #include "common/parameters.h"
 
+#include "common/file_in_place.h"
 #include "common/lock_wait.h"
 #include "common/text.h"
 
@@ -95,6 +96,14 @@ Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& rec
   Status s = LockWithPatience(program, file.file(), LockKind::kExclusive, 0, kParameterRecordLength,
                               {kSettingsLockRow, "SETTINGS.DAT is being read at another terminal - waiting"});
   if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
+  // A SETTINGS.DAT renamed over this one, or removed, is not the file the programs will read:
+  // nothing is written to the old one. Looked at under the lock, so a save elsewhere that
+  // replaced the file first is seen.
+  const Status inPlace = CheckFileInPlace(file.file());
+  if (!inPlace.ok()) {
+    file.file().Lock(LockKind::kUnlocked, 0, kParameterRecordLength).Ignore();
+    return inPlace;
+  }
   // Without locks (or on a file only to be read, where the write itself says why) the save
   // goes on as it always did.
   s = file.Write(1, record);

@@ -45,7 +45,8 @@ inline constexpr int kSettingsLockRow = 24;
 // *locking, when given, is how the lock was taken (kNoLocks: the folder keeps none).
 Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking = nullptr);
 // Writes and flushes record 1 under the lock; onFailure, when given, runs still under the lock
-// when the write or the flush fails (to give the file back its old bytes).
+// when the write or the flush fails (to give the file back its old bytes). A file replaced or
+// removed since it was opened is not written at all: kReplaced.
 Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,
                             const std::function<void()>& onFailure = nullptr);
 

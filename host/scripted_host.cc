@@ -149,6 +149,19 @@ std::string ScriptedHost::ReadFile(const std::string& dosPath) {
 
 bool ScriptedHost::FileExists(const std::string& dosPath) { return realFiles_.Exists(dosPath); }
 
+void ScriptedHost::ReplaceFileElsewhere(const std::string& dosPath) {
+  const std::filesystem::path path = HostPath(dosPath);
+  const std::filesystem::path copy = path.string() + ".copy";
+  std::filesystem::copy_file(path, copy);
+  std::filesystem::rename(copy, path);
+}
+
+void ScriptedHost::RemoveFileElsewhere(const std::string& dosPath) { std::filesystem::remove(HostPath(dosPath)); }
+
+void ScriptedHost::RemoveFolderElsewhere(const std::string& dosPath) {
+  std::filesystem::remove_all(std::filesystem::path(HostPath(dosPath)).parent_path());
+}
+
 std::unique_ptr<PrinterPort> ScriptedHost::OpenPrinter() {
   ++printerOpens_;
   return std::make_unique<FaultyPrinterPort>(std::make_unique<CapturePrinter>(*this), faults_);

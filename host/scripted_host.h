@@ -50,6 +50,13 @@ class ScriptedHost final : public Host {
   void WriteFile(const std::string& dosPath, const std::string& bytes);
   std::string ReadFile(const std::string& dosPath);  // "" when absent
   bool FileExists(const std::string& dosPath);
+  // Another hand on the files while a program runs, past the faults: a copy renamed over the
+  // file (`cp F x && mv x F`: the same bytes in a new file), the file removed, or the folder
+  // holding it removed with all it holds (`rm -rf`). A file the program has open stays open,
+  // unlinked, so File::Replaced says true for it.
+  void ReplaceFileElsewhere(const std::string& dosPath);
+  void RemoveFileElsewhere(const std::string& dosPath);
+  void RemoveFolderElsewhere(const std::string& dosPath);
   // A fault of the files or of the printer (PrinterFault), and how many calls the faults failed.
   void AddFault(const FileFault& fault) { faults_.Add(fault); }
   int faultsHit() const { return faults_.hits(); }

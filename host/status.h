@@ -18,6 +18,7 @@ class [[nodiscard]] Status final {
     kNotPermitted,
     kLocked,   // a record lock of another terminal covers the bytes asked for
     kNoLocks,  // the file system keeps no record locks
+    kReplaced,  // the open file is no longer the file at its path: replaced or removed since
   };
 
   Status() = default;
@@ -30,6 +31,7 @@ class [[nodiscard]] Status final {
   static Status NotPermitted(std::string m) { return Status(Code::kNotPermitted, std::move(m)); }
   static Status Locked(std::string m) { return Status(Code::kLocked, std::move(m)); }
   static Status NoLocks(std::string m) { return Status(Code::kNoLocks, std::move(m)); }
+  static Status Replaced(std::string m) { return Status(Code::kReplaced, std::move(m)); }
 
   bool ok() const { return code_ == Code::kOk; }
   Code code() const { return code_; }

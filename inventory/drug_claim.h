@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/drug_file.h"
+#include "common/drug_selection.h"
 #include "common/program.h"
 #include "host/files.h"
 
@@ -22,10 +23,11 @@ class DrugClaim final {
   DrugClaim& operator=(const DrugClaim&) = delete;
 
   // The claim callback of STOCKER's drug selection: lets go of any drug held, then takes this
-  // one. "" when it is held (or cannot be guarded: a file system without locks is said once on
-  // rows 21 and 22; a file this user may only read is left for the save to report); otherwise
-  // the message for the pick prompt.
-  std::string Take(Program& p, const DrugPickEntry& entry);
+  // one. No refusal when it is held (or cannot be guarded: a file system without locks is said
+  // once on rows 21 and 22); otherwise the message for the pick prompt: the drug held at
+  // another terminal, or DRUGS.DAT that may only be read here (both pick again), or DRUGS.DAT
+  // replaced or removed under STOCKER (the selection ends, and STOCKER with it).
+  DrugClaimAnswer Take(Program& p, const DrugPickEntry& entry);
   // Lets the drug go, if one is held.
   void Release();
 

@@ -4,6 +4,7 @@
 
 #include "common/drug_file.h"
 #include "common/field_editor.h"
+#include "common/file_in_place.h"
 #include "common/number_text.h"
 #include "common/screen_kit.h"
 #include "inventory/inventory_actions.h"
@@ -44,10 +45,11 @@ std::string SaveProblem(const Status& s) {
   std::string why = "the disk reported an error";
   if (s.code() == Status::Code::kNoSpace) why = "the disk is full";
   if (s.code() == Status::Code::kNotPermitted) why = "the file may not be written";
+  if (s.code() == Status::Code::kNotFound) why = "DRUGS.DAT was cut short";
   return "The drug record was NOT saved: " + why + " - Press any Key";
 }
 
-enum class MoreEnd { kMenu, kSaved, kDropped };
+enum class MoreEnd { kMenu, kSaved, kDropped, kFileGone };
 
 MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& work) {
   for (;;) {
@@ -67,6 +69,11 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     if (r != ResultAccepted) continue;
     const Status s = WriteDrug(drugs, recordNumber, work);
     if (s.ok()) return MoreEnd::kSaved;
+    if (s.code() == Status::Code::kReplaced) {
+      // Another try would meet the same old file: nothing can be saved in this run.
+      ShowMessageAndWait(p, 22, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      return MoreEnd::kFileGone;
+    }
     // The file still holds the old record; the changes stay in memory so the save can be
     // tried again, or dropped through "Ignore these changes ?".
     ShowMessageAndWait(p, 22, SaveProblem(s));
@@ -90,6 +97,7 @@ DrugVisitEnd MaintainDrug(Program& p, RecordFile& drugs, int16_t recordNumber, c
       case MoreEnd::kMenu: continue;
       case MoreEnd::kSaved: return DrugVisitEnd::kSaved;
       case MoreEnd::kDropped: return DrugVisitEnd::kLeftUnsaved;
+      case MoreEnd::kFileGone: return DrugVisitEnd::kFileGone;
     }
   }
 }

@@ -11,7 +11,9 @@
 
 namespace vrd {
 
-enum class DrugVisitEnd { kSaved, kLeftUnsaved };
+// kFileGone: DRUGS.DAT was replaced or removed under STOCKER; the user was told and nothing was
+// written. STOCKER then leaves, since all it still holds is the old file.
+enum class DrugVisitEnd { kSaved, kLeftUnsaved, kFileGone };
 
 // drug is the record as chosen and shown (with its mark-up type normalised); it is not
 // changed. The record reaches DRUGS.DAT only through one WriteDrug at recordNumber.

@@ -22,8 +22,9 @@ SelectionScreen StockerScreen() {
   return s;
 }
 
-// One drug after another until the name prompt is left; each drug is this terminal's alone
-// from its pick until it is written or left.
+// One drug after another until the name prompt is left, or DRUGS.DAT is found replaced or
+// removed (told already); each drug is this terminal's alone from its pick until it is
+// written or left.
 void MaintainInventory(Program& p, RecordFile& drugs) {
   DrugClaim claim(drugs);
   SelectionScreen screen = StockerScreen();
@@ -33,8 +34,9 @@ void MaintainInventory(Program& p, RecordFile& drugs) {
     if (choice.kind != DrugSelected) return;
     ShowDrug(p, screen.showTitle, screen.showTitleColumn, choice.searchText, choice.record,
              p.parameters.ProfessionalFee);
-    MaintainDrug(p, drugs, choice.recordNumber, choice.record);
+    const DrugVisitEnd visit = MaintainDrug(p, drugs, choice.recordNumber, choice.record);
     claim.Release();
+    if (visit == DrugVisitEnd::kFileGone) return;
     ShowTitle(p, kTitle, kTitleColumn);
   }
 }

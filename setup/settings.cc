@@ -48,6 +48,7 @@ Outcome RunDialogue(SettingsSession& s) {
           s.p.parameters = record;
           return AfterSave(s);
         }
+        if (saved.code() == Status::Code::kReplaced) return LeaveForReplacedFile(s);
         ReportSaveFailure(s, saved);
         saveFailed = true;
         continue;

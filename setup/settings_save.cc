@@ -1,6 +1,7 @@
 #include "setup/settings_save.h"
 
 #include "common/field_editor.h"
+#include "common/file_in_place.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "common/wrapped_text.h"
@@ -100,6 +101,7 @@ std::string FailureInWords(const Status& failure) {
     case Status::Code::kNotPermitted: return "THE FILE MAY ONLY BE READ";
     case Status::Code::kNotFound: return "THE FILE CANNOT BE FOUND";
     case Status::Code::kLocked: return "IT IS IN USE AT ANOTHER TERMINAL";
+    case Status::Code::kReplaced: return "IT WAS REPLACED OR REMOVED";
     default: return kDiskError;
   }
 }
@@ -140,6 +142,18 @@ Outcome AfterSave(SettingsSession& s) {
   // Delete is no answer to that.
   if (answer == "Y") return HandOver(ProgramPath(p.parameters, "DATAINIT"));
   if (s.RunLayoutAfterSave && p.parameters.AlphaRefill == 'Y') return HandOver(ProgramPath(p.parameters, "TAGDESK"));
+  return ReturnToLauncher(p);
+}
+
+Outcome LeaveForReplacedFile(SettingsSession& s) {
+  Program& p = s.p;
+  UseErrorColors(p);
+  WriteLineAt(p, kMessageRow, 1, ReplacedWhileRunning(kParameterFileName, "SETTINGS") + " - NOT saved");
+  WriteLineAt(p, kSecondMessageRow, 1, "Press any Key");
+  p.screen().Locate(kSecondMessageRow, 15);
+  UseNormalColors(p);
+  WaitForKey(p);
+  s.edit.file.reset();
   return ReturnToLauncher(p);
 }
 

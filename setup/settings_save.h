@@ -34,6 +34,11 @@ void ReportSaveFailure(SettingsSession& s, const Status& failure);
 // hand-over to DATAINIT, TAGDESK or LAUNCHER in the program directory just saved.
 Outcome AfterSave(SettingsSession& s);
 
+// SETTINGS.DAT replaced or removed while SETTINGS ran: the save was refused, nothing was
+// written. Says so on rows 19 and 20; after a key, closes the old file and hands over to
+// LAUNCHER in the program directory as loaded (started again, SETTINGS edits the new file).
+Outcome LeaveForReplacedFile(SettingsSession& s);
+
 // "No Changes Made - Press any Key"; after a key, closes SETTINGS.DAT and hands over to
 // LAUNCHER in the program directory as loaded.
 Outcome LeaveWithoutSaving(SettingsSession& s);

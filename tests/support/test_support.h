@@ -1,6 +1,7 @@
 // Helpers for tests that run the suite's programs on the scripted host.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "common/parameter_record.h"
@@ -35,6 +36,10 @@ bool ColorsAre(ScriptedHost& host, int row, int column, int length, int fg, int 
 // Expects the cursor at (row, column).
 void ExpectCursor(const Screen& screen, int row, int column);
 void ExpectCursor(ScriptedHost& host, int row, int column);
+
+// Every file under a host folder, by its path from there, with its bytes: what a run wrote
+// anywhere, compared before and after.
+std::map<std::string, std::string> FilesUnder(const std::string& folder);
 
 // Bytes of a string as a printable escape form, for failure messages.
 std::string Escaped(const std::string& bytes);

@@ -22,6 +22,29 @@ std::string ProgramPath(const ParameterRecord& parameters, const std::string& na
   return Trim(parameters.ProgramDirectory) + name;
 }
 
+size_t FirstForbiddenPathByte(const std::string& directory) {
+  for (size_t i = 0; i < directory.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(directory[i]);
+    if (byte < 0x20 || byte == 0x7f) return i;
+  }
+  return std::string::npos;
+}
+
+Status CheckDirectoryFields(const ParameterRecord& parameters) {
+  const struct {
+    const std::string& text;
+    const char* field;
+  } fields[] = {{parameters.DataDirectory, "data directory"}, {parameters.ProgramDirectory, "program directory"}};
+  for (const auto& f : fields) {
+    const size_t at = FirstForbiddenPathByte(f.text);
+    if (at == std::string::npos) continue;
+    return Status::BadPath("the " + std::string(f.field) + " in SETTINGS.DAT holds character " +
+                           std::to_string(static_cast<unsigned char>(f.text[at])) + " at position " +
+                           std::to_string(at + 1) + ", which no path may hold");
+  }
+  return Status::Ok();
+}
+
 DataFileCatalogue BuildCatalogue(const ParameterRecord& parameters, bool withWorkFile) {
   static const char* const kNames[] = {"DOCTORS.DAT",  "DRUGS.DAT",  "LABEL.DAT",   "PATIENTS.DAT", "PATINDEX.DAT",
                                        "PRESFILE.DAT", "SIGEXT.DAT", "RXINDEX.DAT", "TRANFILE.DAT", "SIGDESC.DAT"};
@@ -53,6 +76,9 @@ Status LoadParameters(Program& program, bool withWorkFile) {
   if (!s.ok()) return s;
   program.parameters = DecodeParameterRecord(record);
   program.colors = ColorsOf(program.parameters);
+  // Refused before any path is made of them: nothing is opened or handed over to.
+  s = CheckDirectoryFields(program.parameters);
+  if (!s.ok()) return s;
   program.catalogue = BuildCatalogue(program.parameters, withWorkFile);
   return Status::Ok();
 }

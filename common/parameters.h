@@ -17,6 +17,15 @@ std::string DataPath(const ParameterRecord& parameters, const std::string& name)
 // The trimmed program directory followed directly by name.
 std::string ProgramPath(const ParameterRecord& parameters, const std::string& name);
 
+// The first byte of a directory field that no path may hold (a control byte: 0 to 31, or 127),
+// or std::string::npos. Such a byte in a damaged SETTINGS.DAT would make a file name the
+// system cuts short or reads otherwise (a NUL ends it), so a path outside the data folder.
+size_t FirstForbiddenPathByte(const std::string& directory);
+// Ok when both directory fields may be made into paths; otherwise kBadPath naming the field,
+// the byte and its place ("the data directory in SETTINGS.DAT holds character 0 at position 6,
+// which no path may hold").
+Status CheckDirectoryFields(const ParameterRecord& parameters);
+
 // Entries 1 to 10 in the suite's order; with the work file, DRUSELOG.WRK as entry 11.
 DataFileCatalogue BuildCatalogue(const ParameterRecord& parameters, bool withWorkFile);
 

@@ -53,7 +53,11 @@ Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why,
 std::optional<Outcome> StartProgram(Program& p, std::string_view title, int column, bool withWorkFile) {
   Status s = LoadParameters(p, withWorkFile);
   if (!s.ok()) {
-    return EndForUnusableFile(p, "The suite's parameters cannot be read, so this program cannot start.", s,
+    const bool damaged = s.code() == Status::Code::kBadPath;
+    return EndForUnusableFile(p,
+                              damaged ? "The suite's parameters cannot be used, so this program cannot start."
+                                      : "The suite's parameters cannot be read, so this program cannot start.",
+                              s,
                               "Run SETTINGS in this directory to set the parameters up - Press any Key");
   }
   ShowTitle(p, title, column);

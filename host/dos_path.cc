@@ -52,9 +52,33 @@ std::string MatchEntry(const std::string& dir, const std::string& name) {
   return found;
 }
 
+// The path with each control byte shown as ^ and its letter (^@ for NUL), for a message.
+std::string PrintableDosPath(const std::string& dosPath) {
+  std::string shown;
+  for (char c : dosPath) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      shown += '^';
+      shown += byte == 0x7f ? '?' : char(byte + 0x40);
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 Status ResolveDosPath(const DriveMap& drives, const std::string& dosPath, std::string* hostPath) {
+  // A control byte (a NUL above all, which ends a host path early) never reaches a file name.
+  for (char c : dosPath) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      *hostPath = "";
+      return Status::BadPath("the path " + PrintableDosPath(dosPath) + " holds character " + std::to_string(byte) +
+                             ", which no path may hold");
+    }
+  }
   std::string rest = dosPath;
   std::string base = drives.currentDirectory.empty() ? "." : drives.currentDirectory;
   std::string shownBase = base;

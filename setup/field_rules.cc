@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "common/mask_format.h"
+#include "common/parameters.h"
 #include "common/number_text.h"
 #include "setup/field_places.h"
 #include "setup/parameter_screen.h"
@@ -17,6 +18,7 @@ std::optional<std::string> DirectoryRule(const std::string& edited, const std::s
   const size_t last = t.find_last_not_of(' ');
   const size_t n = last == std::string::npos ? 0 : last + 1;  // position of the last character
   if (n < 2 || (n == kWidth && t[n - 1] != '\\')) return std::nullopt;
+  if (FirstForbiddenPathByte(t) != std::string::npos) return std::nullopt;  // from a damaged file
   if (t[n - 1] != '\\') t[n] = '\\';
   return t;
 }

@@ -11,7 +11,7 @@ namespace vrd {
 
 // A keyed directory (20 characters) as it is kept: blanked, it is the working text again; it
 // gets its closing "\" when it has room for one. Nothing when it is refused: fewer than two
-// characters, or twenty without a closing "\".
+// characters, twenty without a closing "\", or a control byte (one a damaged SETTINGS.DAT gave).
 std::optional<std::string> DirectoryRule(const std::string& edited, const std::string& working);
 
 // The colour a keyed colour text stands for: through "##", read and rounded; an empty field,

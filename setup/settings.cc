@@ -34,6 +34,25 @@ void ReportVersionRepairFailure(SettingsSession& s) {
   ClearHostReason(s);
 }
 
+// A directory from a damaged SETTINGS.DAT that no path may be made of: told before the walk,
+// whose directory rule then keeps the user on the field until it is keyed again. Nothing is
+// ever opened or handed over to through it.
+void ReportDamagedDirectory(SettingsSession& s) {
+  const ParameterRecord& r = s.p.parameters;
+  const bool data = FirstForbiddenPathByte(r.DataDirectory) != std::string::npos;
+  const std::string& field = data ? r.DataDirectory : r.ProgramDirectory;
+  const size_t at = FirstForbiddenPathByte(field);
+  UseErrorColors(s.p);
+  WriteAt(s.p, kMessageRow, 1,
+          std::string(data ? "THE DATA" : "THE PROGRAM") + " DIRECTORY NAME HOLDS CHARACTER " +
+              std::to_string(static_cast<unsigned char>(field[at])) + " AT POSITION " + std::to_string(at + 1) + ",");
+  WriteAt(s.p, kSecondMessageRow, 1, "WHICH NO PATH MAY HOLD: KEY THE NAME AGAIN - Press any Key");
+  UseNormalColors(s.p);
+  WaitForKey(s.p);
+  ClearLine(s.p, kMessageRow);
+  ClearLine(s.p, kSecondMessageRow);
+}
+
 // The walk, the confirmation and the save, over and over until a save or a leave.
 Outcome RunDialogue(SettingsSession& s) {
   int startField = 1;
@@ -72,6 +91,7 @@ Outcome RunSettings(Host& host) {
   ParameterScreen(s);
   DrawColorSamples(s.p);
   if (!s.edit.versionRepair.ok()) ReportVersionRepairFailure(s);
+  if (!CheckDirectoryFields(s.p.parameters).ok()) ReportDamagedDirectory(s);
   TellIfNoLocks(s.p, s.edit.locking, 24, "this start folder");  // rows 21 to 23 hold the colour samples
   return RunDialogue(s);
 }

@@ -47,6 +47,16 @@ TEST(DosPathTest, DrivesCaseAndEscapes) {
       EXPECT_NE(s.message().find(c.dos), std::string::npos) << "message names the DOS path: " << s.message();
     }
   }
+  // A control byte is never made into a host path: a NUL would cut it short ("C/VR").
+  for (const std::string& dos : {std::string("C:\\VR") + '\0' + "\\DAT\\DRUGS.DAT", std::string("C:\\VRD\\D\x01T\\X"),
+                                std::string("C:\\VRD\x7f\\X"), std::string("\x1b[2JX.DAT")}) {
+    std::string tried = "unchanged";
+    const Status s = ResolveDosPath(drives, dos, &tried);
+    EXPECT_EQ(s.code(), Status::Code::kBadPath) << s.message();
+    EXPECT_EQ(tried, "");
+    EXPECT_EQ(s.message().find('\0'), std::string::npos);
+    EXPECT_EQ(s.message().find('\x1b'), std::string::npos) << "the message shows the byte, never sends it";
+  }
   std::string path;
   const Status unmapped = ResolveDosPath(drives, "D:\\VRD\\LAUNCHER", &path);
   EXPECT_NE(unmapped.message().find("VRD_DRIVE_D"), std::string::npos) << unmapped.message();

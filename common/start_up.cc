@@ -35,6 +35,23 @@ bool HasData(RecordFile* file) {
   return file && file->SizeBytes(&bytes).ok() && bytes > 0;
 }
 
+// Why the main data file cannot serve, when it has no data: Ok where it is absent (its folder
+// too) or empty, which is what DATAINIT is for; otherwise the host's reason (no permission, a
+// folder in its place, an I/O error), where the files may well be there and whole, and making
+// a new set would erase them.
+Status WhyNotMissing(RecordFile* file, const Status& openStatus) {
+  if (!openStatus.ok()) return openStatus.code() == Status::Code::kNotFound ? Status::Ok() : openStatus;
+  uint64_t bytes = 0;
+  return file->SizeBytes(&bytes);
+}
+
+// The main data file is there (or may be) but cannot be used: the host's reason, no offer of
+// new data files, and the end to the operating system.
+Outcome EndForUnusableDataFile(Program& p, const std::string& name, const Status& why) {
+  return EndForUnusableFile(p, name + " cannot be used, so this program cannot start.", why,
+                            "The data files were left as they are - Press any Key");
+}
+
 }  // namespace
 
 Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why, std::string_view advice) {
@@ -73,6 +90,12 @@ DrugFileCheck CheckMainDataFile(Program& p) {
   Status s = OpenRecordFile(p.host.files(), p.catalogue.PathOf("DRUGS.DAT"), OpenMode::kReadWrite, kDrugRecordLength,
                             &check.drugs);
   if (HasData(check.drugs.get())) return check;
+  const Status why = WhyNotMissing(check.drugs.get(), s);
+  if (!why.ok()) {
+    check.drugs.reset();
+    check.outcome = EndForUnusableDataFile(p, "DRUGS.DAT", why);
+    return check;
+  }
   ShowNoValidFile(p, "DRUGS.DAT", s);
   WriteLineAt(p, 8, 1, "Shall I run the DATAINIT program ?");
   std::string answer = "N";
@@ -93,6 +116,8 @@ DrugFileCheck CheckMainDataFile(Program& p) {
 
 std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus) {
   if (HasData(rxIndex)) return std::nullopt;
+  const Status why = WhyNotMissing(rxIndex, openStatus);
+  if (!why.ok()) return EndForUnusableDataFile(p, "RXINDEX.DAT", why);
   ShowNoValidFile(p, "RXINDEX.DAT", openStatus);
   WriteAt(p, 8, 1, "Please run the DATAINIT program! - Press any Key");
   p.screen().Locate(8, 48);

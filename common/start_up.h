@@ -23,8 +23,9 @@ std::optional<Outcome> StartProgram(Program& p, std::string_view title, int colu
 
 // The main data file check of DISPLOG and STOCKER. Claims the data set on DRUGS.DAT for the
 // run (ClaimDataSet: its outcome is returned when the files are being replaced), then opens DRUGS.DAT (creating it
-// empty when absent); a file with data is handed back open. Otherwise (empty, or not openable at all) the DATAINIT
-// dialogue runs and its outcome is returned.
+// empty when absent); a file with data is handed back open. An absent or empty file gets the DATAINIT dialogue, and
+// its outcome is returned; a file that cannot be opened or measured for any other reason (permission, a folder in
+// its place, an I/O error) is told with the host's words, with no offer of new data files, and the program ends.
 struct DrugFileCheck {
   std::unique_ptr<RecordFile> drugs;  // set when the file has data
   std::optional<Outcome> outcome;     // set when the program must end
@@ -33,7 +34,7 @@ DrugFileCheck CheckMainDataFile(Program& p);
 
 // The main data file check of RXCOPY, on RXINDEX.DAT as opened by the caller (null when it
 // could not be opened: openStatus says why). Returns the end of the program when the file has
-// no data.
+// no data: the advice to run DATAINIT where it is absent or empty, the host's words otherwise.
 std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus);
 
 }  // namespace vrd

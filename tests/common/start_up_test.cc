@@ -105,7 +105,7 @@ TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
 }
 
 // The host's reason a file could not be opened names paths: it goes on at a word over the rows
-// the dialogue leaves free, and only its characters take the error colours.
+// the message leaves free, and only its characters take the colours of the message.
 TEST_F(StartUpTest, ALongReasonTheFileCannotBeOpenedIsShownWhole) {
   const struct {
     testing::Program program;
@@ -116,15 +116,69 @@ TEST_F(StartUpTest, ALongReasonTheFileCannotBeOpenedIsShownWhole) {
     ScriptedHost h;
     testing::InstallParameters(h, testing::TestParameters());
     h.AddFault({FileOp::kOpen, c.file, 0, -1, Status::Code::kIoError, testing::kLongHostReason});
-    const testing::ProgramRun run(c.program, h, "{Snap:asked}N ");
-    const Screen& asked = run.Snap("asked");
-    EXPECT_EQ(Row(asked, 10), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
-    EXPECT_EQ(Row(asked, 11), "stopped answering while the file was being opened; the server said: connection");
-    EXPECT_EQ(Row(asked, 12), "timed out after 30 seconds");
-    EXPECT_EQ(Row(asked, 13), "");
-    EXPECT_TRUE(ColorsAre(asked, 12, 1, 26, testing::kErrorFg, testing::kErrorBg));
-    EXPECT_TRUE(ColorsAre(asked, 12, 27, 54, testing::kNormalFg, testing::kNormalBg));
+    const testing::ProgramRun run(c.program, h, "{Snap:told}x");
+    const Screen& told = run.Snap("told");
+    EXPECT_EQ(Row(told, 6), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+    EXPECT_EQ(Row(told, 7), "stopped answering while the file was being opened; the server said: connection");
+    EXPECT_EQ(Row(told, 8), "timed out after 30 seconds");
+    EXPECT_EQ(Row(told, 9), "");
+    EXPECT_TRUE(ColorsAre(told, 8, 1, 26, 14, 0));
     EXPECT_EQ(run.outcome()->kind, Outcome::Kind::kEndToSystem);
+  }
+}
+
+// DATAINIT makes a new, empty set: it is offered only where the main data file is absent or
+// empty. A file that is there but cannot be used (no permission, a folder in its place, an I/O
+// error) is told with the host's words, and the program ends with the data left as they are.
+TEST_F(StartUpTest, OnlyAnAbsentOrEmptyFileIsOfferedDataInit) {
+  enum class Trouble { kNotPermitted, kIoError, kFolderInItsPlace, kCannotBeMeasured };
+  const struct {
+    const char* name;
+    Trouble trouble;
+    const char* reason;  // the start of the host's words on row 6
+  } troubles[] = {
+      {"permission", Trouble::kNotPermitted, "Injected fault on C:\\VRD\\DAT\\"},
+      {"I/O error", Trouble::kIoError, "Injected fault on C:\\VRD\\DAT\\"},
+      {"folder", Trouble::kFolderInItsPlace, "Cannot open "},
+      {"size", Trouble::kCannotBeMeasured, "Injected fault on C:\\VRD\\DAT\\"},
+  };
+  const struct {
+    testing::Program program;
+    const char* file;
+  } programs[] = {{testing::Program::kStocker, "DRUGS.DAT"},
+                  {testing::Program::kDispLog, "DRUGS.DAT"},
+                  {testing::Program::kRxCopy, "RXINDEX.DAT"}};
+  for (const auto& t : troubles) {
+    for (const auto& c : programs) {
+      SCOPED_TRACE(std::string(t.name) + " " + testing::NameOf(c.program));
+      ScriptedHost h;
+      testing::InstallParameters(h, testing::TestParameters());
+      const std::string path = std::string("C:\\VRD\\DAT\\") + c.file;
+      const std::string data(400, 'd');
+      if (t.trouble == Trouble::kFolderInItsPlace) {
+        std::filesystem::create_directories(h.HostPath(path));
+      } else {
+        h.WriteFile(path, data);
+      }
+      if (t.trouble == Trouble::kNotPermitted) h.AddFault({FileOp::kOpen, c.file, 0, -1, Status::Code::kNotPermitted});
+      if (t.trouble == Trouble::kIoError) h.AddFault({FileOp::kOpen, c.file, 0, -1, Status::Code::kIoError});
+      if (t.trouble == Trouble::kCannotBeMeasured) h.AddFault({FileOp::kSize, c.file, 0, -1, Status::Code::kIoError});
+      const testing::ProgramRun run(c.program, h, "{Snap:told}x");
+      ASSERT_TRUE(run.outcome());
+      EXPECT_EQ(run.outcome()->kind, Outcome::Kind::kEndToSystem);
+      EXPECT_EQ(run.outcome()->exitStatus, 1);
+      const Screen& told = run.Snap("told");
+      EXPECT_EQ(Row(told, 5), std::string(c.file) + " cannot be used, so this program cannot start.");
+      EXPECT_EQ(Row(told, 6).rfind(t.reason, 0), 0u) << Row(told, 6);
+      EXPECT_EQ(Row(told, 10), "The data files were left as they are - Press any Key");
+      EXPECT_EQ(told.Dump().find("DATAINIT"), std::string::npos) << told.Dump();
+      EXPECT_EQ(h.keysLeft(), 0u);
+      if (t.trouble == Trouble::kFolderInItsPlace) {
+        EXPECT_TRUE(std::filesystem::is_directory(h.HostPath(path)));
+      } else {
+        EXPECT_EQ(h.ReadFile(path), data);
+      }
+    }
   }
 }
 

@@ -234,9 +234,12 @@ Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::uni
   } while (fd < 0 && errno == EINTR);
   if (fd < 0 && mode == OpenMode::kReadWrite && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A file the user may only read still serves the readers; writers find out when they write.
+    const int refused = errno;
     fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     readOnly = true;
-    if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+    // The first refusal is what happened (an absent file on a read-only mount could not be
+    // created); the retry's "no such file" would hide it.
+    if (fd < 0) return ErrnoStatus("cannot open", path, refused);
   }
   if (fd < 0) return ErrnoStatus("cannot open", path, errno);
   struct stat st;

@@ -20,8 +20,8 @@ namespace {
 void RemoveUnsorted(Program& p, bool quiet = false) {
   Status s = p.host.files().Delete(kUnsortedFileName);
   if (s.ok() || s.code() == Status::Code::kNotFound || quiet) return;
-  ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s);
-  ShowMessageAndWait(p, 23, "Press any Key");
+  ShowMessageAndWait(p, ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s),
+                     "Press any Key");
   ClearProblemRows(p);
 }
 

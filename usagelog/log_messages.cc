@@ -1,5 +1,7 @@
 #include "usagelog/log_messages.h"
 
+#include <algorithm>
+
 #include "common/screen_kit.h"
 #include "common/wrapped_text.h"
 
@@ -8,31 +10,33 @@ namespace vrd {
 namespace {
 constexpr int kWhatRow = 21;
 constexpr int kWhyRow = 22;
+constexpr int kEndRow = 23;  // the line that ends the dialogue, where the account takes one row
 }  // namespace
 
-void ShowProblemRows(Program& p, const std::string& what, const Status& why) {
+int ShowProblemRows(Program& p, const std::string& what, const Status& why) {
   ClearProblemRows(p);
   UseErrorColors(p);
   WriteWrapped(p, {kWhatRow}, what);
-  // Row 23 is the row of the log's messages and questions: a long reason goes on below it.
-  if (!why.ok()) WriteWrapped(p, {kWhyRow, 24, 25}, CapitalizedFirst(why.message()));
+  int used = 1;
+  // The account takes the rows it needs, leaving the last row of the screen to the end line.
+  if (!why.ok()) used = WriteWrapped(p, RowsFromTo(kWhyRow, kScreenRows - 1), CapitalizedFirst(why.message()));
   UseNormalColors(p);
+  return std::max(kEndRow, kWhyRow + used);
 }
 
 void ClearProblemRows(Program& p) {
   UseNormalColors(p);
-  for (int row : {kWhatRow, kWhyRow, 24, 25}) ClearLine(p, row);
+  for (int row = kWhatRow; row <= kScreenRows; ++row) ClearLine(p, row);
 }
 
 void ShowLogProblem(Program& p, const LogProblem& problem) {
-  ShowProblemRows(p, problem.what, problem.why);
-  ShowMessageAndWait(p, 23, "Nothing was printed - Press any Key");
+  const int endRow = ShowProblemRows(p, problem.what, problem.why);
+  ShowMessageAndWait(p, endRow, "Nothing was printed - Press any Key");
   ClearProblemRows(p);
 }
 
 void ShowLogNote(Program& p, const std::string& note, std::string_view prompt) {
-  ShowProblemRows(p, note, Status::Ok());
-  ShowMessageAndWait(p, 23, prompt);
+  ShowMessageAndWait(p, ShowProblemRows(p, note, Status::Ok()), prompt);
   ClearProblemRows(p);
 }
 

@@ -55,8 +55,9 @@ class LogPrinting final {
           p_, [this](PrinterChannel& channel) { return PrintOnce(channel); }, &givenUp);
       if (s.ok()) return true;
       if (!readFailed_ && AskToPrintAgain(s, givenUp)) continue;
-      if (readFailed_) ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s);
-      ShowMessageAndWait(p_, 23, "The log was NOT printed in full - Press any Key");
+      const int endRow =
+          readFailed_ ? ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s) : 23;
+      ShowMessageAndWait(p_, endRow, "The log was NOT printed in full - Press any Key");
       ClearProblemRows(p_);
       return false;
     }
@@ -82,18 +83,18 @@ class LogPrinting final {
   // that was printing is not known. N is the answer offered, and Esc's, as at RXCOPY's
   // question: a printer that always fails must not be retried for ever by Enter.
   bool AskToPrintAgain(const Status& why, bool givenUp) {
-    ShowProblemRows(p_,
-                    givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
-                            : "The printer stopped taking the log, so the log is not complete.",
-                    why);  // which leaves the normal colours on
-    ClearLine(p_, 23);
+    const int endRow = ShowProblemRows(
+        p_,
+        givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
+                : "The printer stopped taking the log, so the log is not complete.",
+        why);  // which leaves the normal colours on
+    ClearLine(p_, endRow);
     UseErrorColors(p_);
-    WriteAt(p_, 23, 1, "Print the whole log again from the first page ?");
+    WriteAt(p_, endRow, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
     std::string answer = "N";
-    EditField(p_, 23, 49, KindYesNo, answer, 1);
+    EditField(p_, endRow, 49, KindYesNo, answer, 1);
     const bool again = p_.fieldResult != ResultEscape && answer == "Y";
-    ClearLine(p_, 23);
     ClearProblemRows(p_);
     return again;
   }
@@ -134,8 +135,9 @@ bool PrintUsageLog(Program& p, const LogDateRange& range, const SelectedDrugList
   const bool printed = PrintFromWorkFiles(p, range, list, matchCount);
   Status s = p.host.files().Delete(kSortedFileName);
   if (!s.ok() && s.code() != Status::Code::kNotFound) {
-    ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s);
-    ShowMessageAndWait(p, 23, "Press any Key");
+    ShowMessageAndWait(
+        p, ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s),
+        "Press any Key");
     ClearProblemRows(p);
   }
   return printed;

@@ -17,6 +17,25 @@ namespace {
 // Amoxicillin 250MG alone over the default range.
 const std::string kOneDrug = LogFixture::PickDrug("AM", 1) + "{Enter}" + "{Enter}{Enter}";
 
+// A fault as DISPLOG tells it: the host's account from row 22 up to the line that ends the
+// dialogue, which is the last thing on the screen (an account never runs on below it).
+struct Told {
+  std::string why;  // the account's rows joined with blanks
+  int endRow = 0;   // the row of the end line; 0 when it is not on the screen
+};
+Told ToldOn(ScriptedHost& host, const std::string& endLine) {
+  Told told;
+  for (int row = 22; row <= 25 && told.endRow == 0; ++row) {
+    if (Row(host, row) == endLine) {
+      told.endRow = row;
+    } else {
+      told.why += (told.why.empty() ? "" : " ") + Row(host, row);
+    }
+  }
+  for (int row = told.endRow + 1; told.endRow != 0 && row <= 25; ++row) EXPECT_EQ(Row(host, row), "") << row;
+  return told;
+}
+
 class DispLogFaults : public ::testing::Test {
  protected:
   LogFixture f;
@@ -76,13 +95,27 @@ TEST_F(DispLogFaults, MissingPrescriptionFilesAreReportedNotCreated) {
     std::filesystem::remove(g.host.HostPath(g.DataFile(name)));
     g.Run(kOneDrug, true);
     EXPECT_EQ(Row(g.host, 21), std::string(name) + " cannot be opened, so the log cannot be made.");
-    EXPECT_NE(Row(g.host, 22).find("No such file"), std::string::npos) << Row(g.host, 22);
-    EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
+    const Told told = ToldOn(g.host, "Nothing was printed - Press any Key");
+    EXPECT_NE(told.why.find("No such file"), std::string::npos) << told.why;
+    EXPECT_EQ(g.host.screen().row(), told.endRow);
     EXPECT_EQ(g.host.screen().column(), 37);  // one blank after the message
     EXPECT_FALSE(g.host.FileExists(g.DataFile(name)));
     EXPECT_FALSE(g.host.FileExists("PRESCIDX.UNS"));
     EXPECT_EQ(g.host.printed(), "");
   }
+}
+
+// A reason of three rows takes rows 22 to 24; the line that ends the dialogue comes after it.
+TEST_F(DispLogFaults, ALongReasonEndsAboveTheLineThatEndsTheDialogue) {
+  AddThree();
+  f.WriteFiles();
+  f.host.AddFault(FileFault{FileOp::kOpen, "PRESFILE.DAT", 0, -1, Status::Code::kIoError, kLongHostReason});
+  RunToMessage(kOneDrug);
+  EXPECT_EQ(Row(f.host, 22), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
+  EXPECT_EQ(Row(f.host, 24), "timed out after 30 seconds");
+  EXPECT_EQ(Row(f.host, 25), "Nothing was printed - Press any Key");
+  ExpectCursor(f.host, 25, 37);
+  EXPECT_EQ(ToldOn(f.host, "Nothing was printed - Press any Key").endRow, 25);
 }
 
 // The header is read, then the pass over the prescriptions fails at its first piece.
@@ -176,10 +209,10 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
     SCOPED_TRACE(c.fault.nameContains);
     EXPECT_TRUE(g.ranOut);
     EXPECT_EQ(Row(g.host, 21), c.what);
-    const std::string why = Row(g.host, 22) + " " + Row(g.host, 24);
-    EXPECT_NE(why.find("njected fault"), std::string::npos) << why;
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(why[0]))) << why;
-    EXPECT_EQ(Row(g.host, 23), "Nothing was printed - Press any Key");
+    const Told told = ToldOn(g.host, "Nothing was printed - Press any Key");
+    EXPECT_NE(told.endRow, 0);
+    EXPECT_NE(told.why.find("njected fault"), std::string::npos) << told.why;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(told.why[0]))) << told.why;
     EXPECT_EQ(g.host.printed(), "");
     EXPECT_FALSE(g.host.FileExists("PRESCIDX.SRT"));
     if (!c.leftover) {

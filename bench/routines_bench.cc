@@ -1,7 +1,8 @@
 // The suite's hot routines one by one: the mask formatter, a key in the field editor, the drug
-// name walk over a full drug file, the R/X lookup along a long chain, the directions, and the
-// in-process sort of a full log's sort lines. Files live in the scripted host's temporary
-// folder, so the reads are real reads from the page cache.
+// name walk over a full drug file, the check that a file is still in place before a write,
+// the R/X lookup along a long chain, the directions, and the in-process sort of a full log's
+// sort lines. Files live in the scripted host's temporary folder, so the reads are real reads
+// from the page cache.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "common/drug_file.h"
 #include "common/field_editor.h"
+#include "common/file_in_place.h"
 #include "common/mask_format.h"
 #include "common/parameters.h"
 #include "common/prescription_lookup.h"
@@ -115,6 +117,14 @@ void BM_FindDrugsFullList(benchmark::State& state) {
   state.counters["records_read"] = read;
 }
 BENCHMARK(BM_FindDrugsFullList)->Unit(benchmark::kMillisecond);
+
+// What every record write and every drug's pick now costs first: the open file against the
+// file at its path (two stat calls).
+void BM_CheckFileInPlace(benchmark::State& state) {
+  File& drugs = DrugFile().file().file();
+  for (auto _ : state) benchmark::DoNotOptimize(CheckFileInPlace(drugs).ok());
+}
+BENCHMARK(BM_CheckFileInPlace);
 
 // ---- LookupRx along one long bucket chain ----
 

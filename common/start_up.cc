@@ -74,8 +74,7 @@ std::optional<Outcome> StartProgram(Program& p, std::string_view title, int colu
     return EndForUnusableFile(p,
                               damaged ? "The suite's parameters cannot be used, so this program cannot start."
                                       : "The suite's parameters cannot be read, so this program cannot start.",
-                              s,
-                              "Run SETTINGS in this directory to set the parameters up - Press any Key");
+                              s, "Run SETTINGS in this directory to set the parameters up - Press any Key");
   }
   ShowTitle(p, title, column);
   return std::nullopt;

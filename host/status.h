@@ -18,7 +18,8 @@ class [[nodiscard]] Status final {
     kNotPermitted,
     kLocked,   // a record lock of another terminal covers the bytes asked for
     kNoLocks,  // the file system keeps no record locks
-    kReplaced,  // the open file is no longer the file at its path: replaced or removed since
+    // The open file is no longer the file at its path: replaced or removed since it was opened.
+    kReplaced,
   };
 
   Status() = default;

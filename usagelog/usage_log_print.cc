@@ -83,11 +83,11 @@ class LogPrinting final {
   // that was printing is not known. N is the answer offered, and Esc's, as at RXCOPY's
   // question: a printer that always fails must not be retried for ever by Enter.
   bool AskToPrintAgain(const Status& why, bool givenUp) {
-    const int endRow = ShowProblemRows(
-        p_,
-        givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
-                : "The printer stopped taking the log, so the log is not complete.",
-        why);  // which leaves the normal colours on
+    const int endRow =
+        ShowProblemRows(p_,
+                        givenUp ? "The print was given up at the printer fault; nothing of the log was printed."
+                                : "The printer stopped taking the log, so the log is not complete.",
+                        why);  // which leaves the normal colours on
     ClearLine(p_, endRow);
     UseErrorColors(p_);
     WriteAt(p_, endRow, 1, "Print the whole log again from the first page ?");
@@ -135,9 +135,9 @@ bool PrintUsageLog(Program& p, const LogDateRange& range, const SelectedDrugList
   const bool printed = PrintFromWorkFiles(p, range, list, matchCount);
   Status s = p.host.files().Delete(kSortedFileName);
   if (!s.ok() && s.code() != Status::Code::kNotFound) {
-    ShowMessageAndWait(
-        p, ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s),
-        "Press any Key");
+    ShowMessageAndWait(p,
+                       ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s),
+                       "Press any Key");
     ClearProblemRows(p);
   }
   return printed;

@@ -50,9 +50,9 @@ class DirectoryFieldTest : public ::testing::TestWithParam<DamagedField> {};
 
 TEST_P(DirectoryFieldTest, TheFieldIsNamedAndTheProgramsRefuseToStart) {
   const DamagedField& d = GetParam();
-  EXPECT_EQ(CheckDirectoryFields(Damaged(d)).message(),
-            "the " + FieldName(d) + " in SETTINGS.DAT holds character " + std::to_string(d.byte) + " at position " +
-                std::to_string(d.position) + ", which no path may hold");
+  EXPECT_EQ(CheckDirectoryFields(Damaged(d)).message(), "the " + FieldName(d) + " in SETTINGS.DAT holds character " +
+                                                            std::to_string(d.byte) + " at position " +
+                                                            std::to_string(d.position) + ", which no path may hold");
   for (testing::Program program : {testing::Program::kStocker, testing::Program::kDispLog, testing::Program::kRxCopy}) {
     SCOPED_TRACE(testing::NameOf(program));
     ScriptedHost host;
@@ -90,8 +90,9 @@ TEST_P(DirectoryFieldTest, SettingsNamesTheFieldAndKeepsTheUserOnItUntilKeyedAga
                                            " DIRECTORY NAME HOLDS CHARACTER " + std::to_string(d.byte) +
                                            " AT POSITION " + std::to_string(d.position) + ",");
   EXPECT_EQ(Row(run.Snap("told"), 20), "WHICH NO PATH MAY HOLD: KEY THE NAME AGAIN - Press any Key");
-  EXPECT_EQ(Row(run.Snap("refused"), 19), d.data ? "DATA DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG"
-                                                 : "PROGRAM DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG");
+  EXPECT_EQ(Row(run.Snap("refused"), 19),
+            d.data ? "DATA DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG"
+                   : "PROGRAM DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG");
   ASSERT_TRUE(run.outcome()) << run.last().Dump();
   const std::string saved = host.ReadFile("SETTINGS.DAT");
   EXPECT_EQ(saved.substr(d.data ? 0 : 20, 20), good + std::string(20 - good.size(), ' '));
@@ -99,7 +100,9 @@ TEST_P(DirectoryFieldTest, SettingsNamesTheFieldAndKeepsTheUserOnItUntilKeyedAga
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DirectoryFieldTest, ::testing::ValuesIn(kDamage),
-                         [](const ::testing::TestParamInfo<DamagedField>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedField>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace vrd

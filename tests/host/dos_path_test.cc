@@ -49,7 +49,7 @@ TEST(DosPathTest, DrivesCaseAndEscapes) {
   }
   // A control byte is never made into a host path: a NUL would cut it short ("C/VR").
   for (const std::string& dos : {std::string("C:\\VR") + '\0' + "\\DAT\\DRUGS.DAT", std::string("C:\\VRD\\D\x01T\\X"),
-                                std::string("C:\\VRD\x7f\\X"), std::string("\x1b[2JX.DAT")}) {
+                                 std::string("C:\\VRD\x7f\\X"), std::string("\x1b[2JX.DAT")}) {
     std::string tried = "unchanged";
     const Status s = ResolveDosPath(drives, dos, &tried);
     EXPECT_EQ(s.code(), Status::Code::kBadPath) << s.message();

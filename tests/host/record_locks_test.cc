@@ -165,5 +165,27 @@ TEST(RecordLocksTest, AFileKnowsWhenItsPathNamesAnotherFile) {
   EXPECT_TRUE(g->Replaced());
 }
 
+// The scripted host's plays of another hand on the files: each leaves the program's open file
+// no longer the one at its path, and a copy keeps the bytes.
+TEST(RecordLocksTest, TheScriptedHostPlaysAFileReplacedRemovedOrItsFolderRemoved) {
+  for (void (ScriptedHost::*act)(const std::string&) :
+       {&ScriptedHost::ReplaceFileElsewhere, &ScriptedHost::RemoveFileElsewhere,
+        &ScriptedHost::RemoveFolderElsewhere}) {
+    ScriptedHost host;
+    host.WriteFile(kFile, "bytes");
+    auto f = OpenRw(host);
+    (host.*act)(kFile);
+    EXPECT_TRUE(f->Replaced());
+    if (act == &ScriptedHost::ReplaceFileElsewhere) {
+      EXPECT_EQ(host.ReadFile(kFile), "bytes");
+    } else {
+      EXPECT_FALSE(host.FileExists(kFile));
+    }
+    if (act == &ScriptedHost::RemoveFolderElsewhere) {
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(host.HostPath(kFile)).parent_path()));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vrd

@@ -107,7 +107,8 @@ TEST(StockerReadOnly, AFileThatMayOnlyBeReadIsToldAtThePickBeforeAnythingIsKeyed
   ScriptedHost host;
   testing::InstallDrugFile(host, Fixture());
   host.AddFault({FileOp::kLock, "DRUGS.DAT", 1, -1, Status::Code::kNotPermitted});
-  const testing::ProgramRun run(testing::Program::kStocker, host, std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
+  const testing::ProgramRun run(testing::Program::kStocker, host,
+                                std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(Row(run.Snap("told"), 23), "DRUGS.DAT may only be read here, so no change can be saved - Press any Key");
   EXPECT_EQ(Row(run.Snap("again"), 23), "Select Drug wanted (Press Enter to reshow Drugs) ?");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "common/parameters.h"
 #include "tests/support/program_run.h"
@@ -22,6 +23,8 @@ struct DamagedField {
   int byte;
   int position;
 };
+
+void PrintTo(const DamagedField& c, std::ostream* os) { *os << c.name; }
 
 const DamagedField kDamage[] = {
     {"DataNul", true, std::string("C:\\VR") + '\0' + "\\DAT\\", 0, 6},

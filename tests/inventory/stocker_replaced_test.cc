@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <functional>
 
 #include "common/drug_file.h"
@@ -29,13 +30,25 @@ std::string Fixture() {
 
 struct Meddling {
   const char* name;
-  void (ScriptedHost::*act)(const std::string&);
+  void (*act)(ScriptedHost& host, const std::string& dosPath);
 };
 
+// The folder moved aside and a copy of the set put in its place, as a repaired set once was
+// put in place by hand (`mv DAT DAT.before-repair; mkdir DAT; cp -p DAT.before-repair/* DAT/`).
+void CopyOfTheFolderPutInItsPlace(ScriptedHost& host, const std::string& dosPath) {
+  const std::filesystem::path folder = std::filesystem::path(host.HostPath(dosPath)).parent_path();
+  const std::filesystem::path aside = folder.string() + ".before-repair";
+  std::filesystem::rename(folder, aside);
+  std::filesystem::copy(aside, folder);
+}
+
+void PrintTo(const Meddling& c, std::ostream* os) { *os << c.name; }
+
 const Meddling kMeddlings[] = {
-    {"ReplacedByACopy", &ScriptedHost::ReplaceFileElsewhere},
-    {"Removed", &ScriptedHost::RemoveFileElsewhere},
-    {"FolderRemoved", &ScriptedHost::RemoveFolderElsewhere},
+    {"ReplacedByACopy", [](ScriptedHost& h, const std::string& d) { h.ReplaceFileElsewhere(d); }},
+    {"Removed", [](ScriptedHost& h, const std::string& d) { h.RemoveFileElsewhere(d); }},
+    {"FolderRemoved", [](ScriptedHost& h, const std::string& d) { h.RemoveFolderElsewhere(d); }},
+    {"FolderMovedAsideAndCopied", CopyOfTheFolderPutInItsPlace},
 };
 
 class StockerFileGone : public ::testing::TestWithParam<Meddling> {
@@ -49,7 +62,7 @@ class StockerFileGone : public ::testing::TestWithParam<Meddling> {
   // The meddling, then the files as they stand: nothing after it may change any of them.
   std::function<void()> Meddle() {
     return [this] {
-      (host.*GetParam().act)(kDrugsPath);
+      GetParam().act(host, kDrugsPath);
       filesAfterMeddling = testing::FilesUnder(host.root());
     };
   }

@@ -2,6 +2,7 @@
 // save is refused, nothing is written anywhere, the user is told, and after a key SETTINGS
 // goes back to LAUNCHER in the program directory it loaded.
 #include <filesystem>
+#include <ostream>
 #include <functional>
 
 #include "tests/setup/settings_fixture.h"
@@ -13,6 +14,8 @@ struct Meddling {
   const char* name;
   void (ScriptedHost::*act)(const std::string&);
 };
+
+void PrintTo(const Meddling& c, std::ostream* os) { *os << c.name; }
 
 const Meddling kMeddlings[] = {
     {"ReplacedByACopy", &ScriptedHost::ReplaceFileElsewhere},

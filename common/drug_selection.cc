@@ -176,8 +176,13 @@ class Selection final {
     DrugRecord record;
     Status s = ReadDrug(drugs_, entry.RecordNumber, &record);
     if (!s.ok()) {
-      ShowMessageAndWait(p_, kPickRow,
-                         "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key");
+      // Listed a moment ago and not whole in the file now: the file was cut short meanwhile.
+      const std::string why =
+          s.code() == Status::Code::kNotFound
+              ? "DRUGS.DAT was cut short: drug record " + std::to_string(entry.RecordNumber) +
+                    " is not in it - Press any Key"
+              : "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key";
+      ShowMessageAndWait(p_, kPickRow, why);
       return false;
     }
     choice_.kind = DrugSelected;

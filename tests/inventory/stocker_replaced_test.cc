@@ -141,6 +141,16 @@ TEST(StockerCutShort, ASaveIntoAFileCutShortIsToldAsSuch) {
   EXPECT_EQ(Row(run.Snap("told"), 22), "The drug record was NOT saved: DRUGS.DAT was cut short - Press any Key");
   EXPECT_EQ(Row(run.Snap("asked"), 20), "More Changes ? N");
   EXPECT_EQ(host.ReadFile(kDrugsPath), shortened);
+
+  // Cut short between the list and the pick: the pick says so, and nothing is written.
+  ScriptedHost picking;
+  testing::InstallDrugFile(picking, Fixture());
+  picking.Type("AMP{Enter}");
+  picking.Then([&] { std::filesystem::resize_file(picking.HostPath(kDrugsPath), shortened.size()); });
+  const testing::ProgramRun pick(testing::Program::kStocker, picking, "1{Enter}{Snap:told}x{Esc}{Esc}");
+  EXPECT_EQ(Row(pick.Snap("told"), 23), "DRUGS.DAT was cut short: drug record 29 is not in it - Press any Key");
+  EXPECT_TRUE(pick.BackAtLauncher());
+  EXPECT_EQ(picking.ReadFile(kDrugsPath), shortened);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/lock_wait.h"
 #include "common/parameters.h"
 #include "datacheck/progress_line.h"
+#include "datacheck/settings_check.h"
 #include "host/posix_files.h"
 
 namespace vrd::check {
@@ -65,6 +66,9 @@ Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
     return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
   if (!s.ok()) return s;
   const ParameterRecord parameters = DecodeParameterRecord(record);
+  if (std::string fault = DirectoryFieldFault("DataDirectory", parameters.DataDirectory); !fault.empty())
+    return Status::Refused("SETTINGS.DAT's " + fault +
+                           ": vrd-check does not use it; correct it with SETTINGS, or name the data folder with --data");
   const std::string drugs = DataPath(parameters, "DRUGS.DAT");
   std::string hostPath;
   s = fs->Resolve(drugs, &hostPath);

@@ -16,6 +16,7 @@ enum class Mend {
   kListed,     // nothing to rebuild it from: the copy keeps it and the check of the copy lists it
   kNotCopied,  // SETTINGS.DAT, which the copy of the data files does not hold
   kOwnTest,    // what the copy holds is checked by a test of its own
+  kLeftBehind,  // a leftover of a replacement in the data folder, which the copy does not take
 };
 
 struct DamageCase {

@@ -3,7 +3,10 @@
 // nothing else; and the sound sets reported clean.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/drug_record.h"
+#include "common/prescription_records.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tools/standins/empty_data_set.h"
 
@@ -36,6 +39,46 @@ TEST(DamageTableTest, AFindingNamesItsFieldTheValueFoundAndWhatTheProgramsDo) {
   EXPECT_EQ(findings[0].field, "NextDrug");
   EXPECT_NE(findings[0].what.find("9000"), std::string::npos) << findings[0].what;
   EXPECT_NE(findings[0].effect.find("cannot be found by name"), std::string::npos) << findings[0].effect;
+}
+
+// Text no program shows is not looked at: a voided prescription, a continuation no chain uses.
+TEST(DamageTableTest, TextNoProgramShowsIsNotReported) {
+  DataFiles files = SampleFiles();
+  std::string& pres = files.at("PRESFILE.DAT");
+  size_t voided = kPrescriptionRecordLength;
+  while (pres[voided + prescription_field::Status.at] != 'V') voided += kPrescriptionRecordLength;
+  pres.replace(voided + prescription_field::DrugName.at, 25, 25, '\0');
+  files.at("SIGEXT.DAT") += std::string(kSigExtRecordLength, '\0');
+  EXPECT_EQ(Places(CheckFiles(files)), std::vector<Where>{});
+}
+
+TEST(DamageTableTest, ATextFindingNamesTheFieldsWhatTheyHoldAndWhatTheProgramsShow) {
+  DataFiles files = SampleFiles();
+  std::string& doctors = files.at("DOCTORS.DAT");
+  doctors.replace(2, 40, 40, '\0');  // record 1: LastName, FirstName and the start of AddressLine1
+  doctors[kDoctorRecordLength + 40] = '\x07';  // record 2: a bell in AddressLine1
+  const auto findings = CheckFiles(files).Findings();
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].field, "LastName, FirstName, AddressLine1");
+  EXPECT_EQ(findings[0].kind, "text-zeroed");
+  EXPECT_NE(findings[0].what.find("LastName is 20 zero bytes; FirstName is 15 zero bytes; AddressLine1 holds "),
+            std::string::npos)
+      << findings[0].what;
+  EXPECT_NE(findings[0].effect.find("RXCOPY shows them"), std::string::npos) << findings[0].effect;
+  EXPECT_NE(findings[0].effect.find("as blanks"), std::string::npos) << findings[0].effect;
+  EXPECT_EQ(findings[1].kind, "text-control");
+  EXPECT_NE(findings[1].what.find("\\x07"), std::string::npos) << findings[1].what;
+  EXPECT_NE(findings[1].effect.find("code-page symbol"), std::string::npos) << findings[1].effect;
+}
+
+TEST(DamageTableTest, TranfileIsListedByItsLength) {
+  DataFiles files = SampleFiles();
+  files.at("TRANFILE.DAT") = std::string(1234, 'T');
+  std::ostringstream text;
+  const check::Report report = CheckFiles(files);
+  report.WriteText(text, "C:\\DATA");
+  EXPECT_EQ(Places(report), std::vector<Where>{});
+  EXPECT_NE(text.str().find("TRANFILE.DAT: 1,234 bytes read, no problem"), std::string::npos) << text.str();
 }
 
 TEST(CleanSetTest, TheSampleSetWithItsSettingsIsClean) {

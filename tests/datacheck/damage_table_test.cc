@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
 #include "common/drug_record.h"
+#include "common/parameter_record.h"
 #include "common/prescription_records.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tools/standins/empty_data_set.h"
@@ -79,6 +81,26 @@ TEST(DamageTableTest, TranfileIsListedByItsLength) {
   report.WriteText(text, "C:\\DATA");
   EXPECT_EQ(Places(report), std::vector<Where>{});
   EXPECT_NE(text.str().find("TRANFILE.DAT: 1,234 bytes read, no problem"), std::string::npos) << text.str();
+}
+
+// Every byte no path may hold, in either directory field, at its start, middle or end: the
+// field is named, and nothing else is found.
+TEST(DamageTableTest, EveryControlByteInADirectoryFieldIsNamed) {
+  for (const auto& [field, at, value] : {std::tuple{"DataDirectory", 0, "C:\\VRD\\DAT\\"},
+                                         std::tuple{"ProgramDirectory", 20, "C:\\VRD\\"}})
+    for (const char bad : {'\0', '\x01', '\t', '\n', '\r', '\x1b', '\x1f', '\x7f'})
+      for (const size_t place : {size_t(0), size_t(3), std::string(value).size()}) {
+        DataFiles files = WithSettings(SampleFiles());
+        std::string text = std::string(value) + std::string(20 - std::string(value).size(), ' ');
+        text[place] = bad;
+        PutFieldText(files["SETTINGS.DAT"], kParameterRecordLength, 1, size_t(at), text);
+        const auto findings = CheckFiles(files).Findings();
+        ASSERT_EQ(findings.size(), 1u) << field << " " << int(bad) << " at " << place;
+        EXPECT_EQ(findings[0].field, field);
+        EXPECT_EQ(findings[0].kind, "directory-control-byte");
+        EXPECT_NE(findings[0].what.find("at place " + std::to_string(place + 1)), std::string::npos)
+            << findings[0].what;
+      }
 }
 
 TEST(CleanSetTest, TheSampleSetWithItsSettingsIsClean) {

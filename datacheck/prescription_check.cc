@@ -166,7 +166,7 @@ class PrescriptionPass final : public RxChainSink {
   void CheckText(int64_t n, const uint8_t* b) {
     const uint8_t status = GetField(b, prescription_field::Status);
     if (status != ' ' && !IsUnwrittenTextByte(status)) return;
-    if (!HasUnwrittenText(b, kTextFields)) return;
+    if (!textTest_.AnyUnwritten(b)) return;
     ReportUnwrittenText(report_, kTextUse, n, b, kTextFields, status == ' ' ? "" : kHiddenByStatus);
   }
 
@@ -178,6 +178,7 @@ class PrescriptionPass final : public RxChainSink {
   const SetShape& shape_;
   SigExtCheck& sigExt_;
   const int64_t lastInUse_;
+  const TextTest textTest_{kPrescriptionRecordLength, kTextFields};
   RecordBits valid_;      // records with a blank Status
   RecordBits reached_;    // records some bucket's chain reaches
   RecordBits unindexed_;  // patient numbers of valid prescriptions whose index record is 0

@@ -4,10 +4,12 @@
 // be sound, so the checks of links pass it; this is how its loss is still found.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/record_field.h"
 #include "datacheck/check_report.h"
@@ -37,6 +39,21 @@ inline bool IsUnwrittenTextByte(uint8_t b) { return uint8_t(b + 1) <= 0x20 || b 
 // True when some field of the record holds a byte the suite never writes in text (a quick
 // test over the fields, for the pass over a million records).
 bool HasUnwrittenText(const uint8_t* record, std::span<const TextSpan> fields);
+
+// The same test for one layout of record, made for the pass over a million prescriptions: the
+// bytes from the first field to the last are taken 16 at a time, those of other fields masked
+// out, so a record costs a dozen vector steps and one branch.
+class TextTest final {
+ public:
+  TextTest(size_t recordLength, std::span<const TextSpan> fields);
+  bool AnyUnwritten(const uint8_t* record) const;
+
+ private:
+  using Block = std::array<uint8_t, 16>;
+
+  size_t first_ = 0;            // where the first block starts in the record
+  std::vector<Block> notText_;  // 0xFF for a byte of no text field, 0 for one of a text field
+};
 
 // Adds one finding for the record when any of its fields holds such bytes: kind "text-zeroed"
 // (every such byte is 0), "text-erased" (every such byte is 255) or "text-control", naming the

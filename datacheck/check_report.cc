@@ -62,13 +62,15 @@ std::string Shown(std::string_view bytes) {
 Report::FileEntry& Report::Entry(const std::string& file) {
   for (auto& f : files_)
     if (f.name == file) return f;
-  files_.push_back(FileEntry{file, 0, -1, 0, {}});
+  files_.push_back(FileEntry{file, 0, -1, true, 0, {}});
   return files_.back();
 }
 
 void Report::AddFile(const std::string& file) { Entry(file); }
 
 void Report::CountRecords(const std::string& file, int64_t records) { Entry(file).records += records; }
+
+void Report::AddUnreadFile(const std::string& file) { Entry(file).read = false; }
 
 void Report::CountBytes(const std::string& file, int64_t bytes) {
   FileEntry& f = Entry(file);
@@ -104,8 +106,11 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
   out << "Data set in " << folder << "\n\n";
   const std::vector<Finding> all = Findings();
   for (const auto& f : files_) {
-    out << f.name << ": " << (f.bytes >= 0 ? Plural(f.bytes, "byte", "bytes") : Plural(f.records, "record", "records"))
-        << " read, "
+    out << f.name << ": "
+        << (!f.read        ? std::string("not read")
+            : f.bytes >= 0 ? Plural(f.bytes, "byte", "bytes") + " read"
+                           : Plural(f.records, "record", "records") + " read")
+        << ", "
         << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
     for (const Finding& p : all) {
       if (p.file != f.name) continue;
@@ -117,8 +122,9 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
       out << "  ... and " << Plural(f.problems - int64_t(f.listed.size()), "more problem", "more problems")
           << " not listed\n";
   }
-  out << "\nSummary: " << Plural(recordsRead(), "record", "records") << " read in "
-      << Plural(int64_t(files_.size()), "file", "files") << "; ";
+  const int64_t filesRead = std::count_if(files_.begin(), files_.end(), [](const FileEntry& f) { return f.read; });
+  out << "\nSummary: " << Plural(recordsRead(), "record", "records") << " read in " << Plural(filesRead, "file", "files")
+      << "; ";
   if (problems_ == 0) {
     out << "no problem found\n";
     return;
@@ -136,7 +142,8 @@ void Report::WriteJson(std::ostream& out, const std::string& folder) const {
   for (const Finding& p : Findings()) out << FindingJson(p) << "\n";
   for (const auto& f : files_)
     out << "{\"file\":" << JsonText(f.name) << ",\"records\":" << f.records
-        << (f.bytes >= 0 ? ",\"bytes\":" + std::to_string(f.bytes) : std::string()) << ",\"problems\":" << f.problems
+        << (f.bytes >= 0 ? ",\"bytes\":" + std::to_string(f.bytes) : std::string())
+        << (f.read ? "" : ",\"read\":false") << ",\"problems\":" << f.problems
         << ",\"listed\":" << f.listed.size() << "}\n";
   out << "{\"summary\":{\"folder\":" << JsonText(folder) << ",\"files\":" << files_.size()
       << ",\"records\":" << recordsRead() << ",\"problems\":" << problems_ << ",\"kinds\":{";

@@ -26,14 +26,18 @@ std::vector<std::string> SuiteFileNames() {
 void CheckLeftovers(DataSet& set, Report& report) {
   FileSystem& fs = set.files();
   const bool committed = fs.Exists(set.PathOf(kIntentList));
-  if (committed)
+  if (committed) {
+    report.AddUnreadFile(kIntentList);
     report.Add({kIntentList, 0, "", "replacement-unfinished",
                 "a replacement of the data set was committed and its files are not all in place",
                 "the files checked here may be the old set's: the next program of the suite to start puts the new "
                 "files in place, and only then is the set one set again; check it again after that"});
+  }
   auto leftover = [&](const std::string& path, const std::string& shownName, const char* kind, const std::string& what,
                       const std::string& effect) {
-    if (fs.Exists(path)) report.Add({shownName, 0, "", kind, what, effect});
+    if (!fs.Exists(path)) return;
+    report.AddUnreadFile(shownName);
+    report.Add({shownName, 0, "", kind, what, effect});
   };
   for (const std::string& name : SuiteFileNames()) {
     const std::string next = name + ".new";

@@ -50,7 +50,7 @@ class SettingsCheck final {
 
   // SETTINGS takes a directory of at least two characters that ends with "\".
   void Directory(const char* field, const std::string& value, const char* where) {
-    if (std::string fault = DirectoryFieldFault(field, value); !fault.empty()) {
+    if (std::string fault = DirectoryFieldFault(value); !fault.empty()) {
       report_.Add({kFile, 1, field, "directory-control-byte", std::move(fault),
                    "the programs refuse to start, naming the field; vrd-check does not use it as a path"});
       return;
@@ -94,11 +94,11 @@ class SettingsCheck final {
 
 }  // namespace
 
-std::string DirectoryFieldFault(const char* field, const std::string& value) {
+std::string DirectoryFieldFault(const std::string& value) {
   for (size_t i = 0; i < value.size(); ++i) {
     const auto c = static_cast<unsigned char>(value[i]);
     if (c >= 0x20 && c != 0x7f) continue;
-    return std::string(field) + " \"" + Shown(value) + "\" holds " + (c == 0 ? "a NUL byte" : "a control byte") +
+    return "\"" + Shown(value) + "\" holds " + (c == 0 ? "a NUL byte" : "a control byte") +
            " (" + Shown(value.substr(i, 1)) + ") at place " + std::to_string(i + 1) +
            ", which no path may hold";
   }

@@ -110,8 +110,7 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
         << (!f.read        ? std::string("not read")
             : f.bytes >= 0 ? Plural(f.bytes, "byte", "bytes") + " read"
                            : Plural(f.records, "record", "records") + " read")
-        << ", "
-        << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
+        << ", " << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
     for (const Finding& p : all) {
       if (p.file != f.name) continue;
       out << "  " << (p.record > 0 ? "record " + Grouped(p.record) : std::string("whole file"));
@@ -123,8 +122,8 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
           << " not listed\n";
   }
   const int64_t filesRead = std::count_if(files_.begin(), files_.end(), [](const FileEntry& f) { return f.read; });
-  out << "\nSummary: " << Plural(recordsRead(), "record", "records") << " read in " << Plural(filesRead, "file", "files")
-      << "; ";
+  out << "\nSummary: " << Plural(recordsRead(), "record", "records") << " read in "
+      << Plural(filesRead, "file", "files") << "; ";
   if (problems_ == 0) {
     out << "no problem found\n";
     return;
@@ -142,9 +141,8 @@ void Report::WriteJson(std::ostream& out, const std::string& folder) const {
   for (const Finding& p : Findings()) out << FindingJson(p) << "\n";
   for (const auto& f : files_)
     out << "{\"file\":" << JsonText(f.name) << ",\"records\":" << f.records
-        << (f.bytes >= 0 ? ",\"bytes\":" + std::to_string(f.bytes) : std::string())
-        << (f.read ? "" : ",\"read\":false") << ",\"problems\":" << f.problems
-        << ",\"listed\":" << f.listed.size() << "}\n";
+        << (f.bytes >= 0 ? ",\"bytes\":" + std::to_string(f.bytes) : std::string()) << (f.read ? "" : ",\"read\":false")
+        << ",\"problems\":" << f.problems << ",\"listed\":" << f.listed.size() << "}\n";
   out << "{\"summary\":{\"folder\":" << JsonText(folder) << ",\"files\":" << files_.size()
       << ",\"records\":" << recordsRead() << ",\"problems\":" << problems_ << ",\"kinds\":{";
   bool first = true;

@@ -67,8 +67,9 @@ Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
   if (!s.ok()) return s;
   const ParameterRecord parameters = DecodeParameterRecord(record);
   if (std::string fault = DirectoryFieldFault(parameters.DataDirectory); !fault.empty())
-    return Status::Refused("SETTINGS.DAT's DataDirectory " + fault +
-                           ": vrd-check does not use it; correct it with SETTINGS, or name the data folder with --data");
+    return Status::Refused(
+        "SETTINGS.DAT's DataDirectory " + fault +
+        ": vrd-check does not use it; correct it with SETTINGS, or name the data folder with --data");
   const std::string drugs = DataPath(parameters, "DRUGS.DAT");
   std::string hostPath;
   s = fs->Resolve(drugs, &hostPath);

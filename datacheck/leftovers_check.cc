@@ -57,7 +57,8 @@ void CheckLeftovers(DataSet& set, Report& report) {
            "the set in place is the old one, whole; the next replacement of the set removes this file");
   if (!set.settingsPath().empty()) {
     const std::string part = set.settingsPath() + ".part";
-    leftover(part, "SETTINGS.DAT.part", "replacement-leftover", "the new SETTINGS.DAT of a save that was never finished",
+    leftover(part, "SETTINGS.DAT.part", "replacement-leftover",
+             "the new SETTINGS.DAT of a save that was never finished",
              "SETTINGS.DAT is as it was before; nothing uses this file, which can be removed");
   }
 }

@@ -22,13 +22,17 @@ int32_t RxOf(const uint8_t* b) { return GetField(b, prescription_field::RxNumber
 bool IsValid(const uint8_t* b) { return GetField(b, prescription_field::Status) == ' '; }
 
 namespace f = prescription_field;
-constexpr TextSpan kTextFields[] = {
-    Text("DrugName", f::DrugName),       Text("Strength", f::Strength),
-    Text("UnitOfMeasure", f::UnitOfMeasure), Text("MarkUpType", f::MarkUpType),
-    Text("DoctorName", f::DoctorName),   Text("PharmacistInitials", f::PharmacistInitials),
-    Text("Sig", f::Sig),                 Text("Status", f::Status),
-    Text("Mfg", f::Mfg)};
-constexpr TextUse kTextUse{kPres, "RXCOPY shows them and prints them on the label; DISPLOG prints them in the usage log"};
+// MarkUpType is left out: every byte but "P" and "F" has its meaning there ("A").
+constexpr TextSpan kTextFields[] = {Text("DrugName", f::DrugName),
+                                    Text("Strength", f::Strength),
+                                    Text("UnitOfMeasure", f::UnitOfMeasure),
+                                    Text("DoctorName", f::DoctorName),
+                                    Text("PharmacistInitials", f::PharmacistInitials),
+                                    Text("Sig", f::Sig),
+                                    Text("Status", f::Status),
+                                    Text("Mfg", f::Mfg)};
+constexpr TextUse kTextUse{kPres,
+                           "RXCOPY shows them and prints them on the label; DISPLOG prints them in the usage log"};
 constexpr const char* kHiddenByStatus =
     "a Status other than a blank hides the prescription: RXCOPY says its R/X wasn't found and DISPLOG leaves it "
     "out of the log";

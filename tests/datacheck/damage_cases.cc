@@ -456,8 +456,9 @@ const DamageCase kContentCases[] = {
     {"label layout run of zero bytes",
      [](DataFiles& f) {
        Fill(f.at("LABEL.DAT"), 4, 54, '\0');  // R/X number copy 1 to quantity copy 1
-       return std::vector<Where>{
-           {"LABEL.DAT", 1, "item-not-printed"}, {"LABEL.DAT", 1, "item-not-printed"}, {"LABEL.DAT", 1, "item-not-printed"}};
+       return std::vector<Where>{{"LABEL.DAT", 1, "item-not-printed"},
+                                 {"LABEL.DAT", 1, "item-not-printed"},
+                                 {"LABEL.DAT", 1, "item-not-printed"}};
      },
      Mend::kListed},
     {"label place run of bytes 255",

@@ -57,7 +57,7 @@ TEST(DamageTableTest, TextNoProgramShowsIsNotReported) {
 TEST(DamageTableTest, ATextFindingNamesTheFieldsWhatTheyHoldAndWhatTheProgramsShow) {
   DataFiles files = SampleFiles();
   std::string& doctors = files.at("DOCTORS.DAT");
-  doctors.replace(2, 40, 40, '\0');  // record 1: LastName, FirstName and the start of AddressLine1
+  doctors.replace(2, 40, 40, '\0');            // record 1: LastName, FirstName and the start of AddressLine1
   doctors[kDoctorRecordLength + 40] = '\x07';  // record 2: a bell in AddressLine1
   const auto findings = CheckFiles(files).Findings();
   ASSERT_EQ(findings.size(), 2u);
@@ -86,8 +86,8 @@ TEST(DamageTableTest, TranfileIsListedByItsLength) {
 // Every byte no path may hold, in either directory field, at its start, middle or end: the
 // field is named, and nothing else is found.
 TEST(DamageTableTest, EveryControlByteInADirectoryFieldIsNamed) {
-  for (const auto& [field, at, value] : {std::tuple{"DataDirectory", 0, "C:\\VRD\\DAT\\"},
-                                         std::tuple{"ProgramDirectory", 20, "C:\\VRD\\"}})
+  for (const auto& [field, at, value] :
+       {std::tuple{"DataDirectory", 0, "C:\\VRD\\DAT\\"}, std::tuple{"ProgramDirectory", 20, "C:\\VRD\\"}})
     for (const char bad : {'\0', '\x01', '\t', '\n', '\r', '\x1b', '\x1f', '\x7f'})
       for (const size_t place : {size_t(0), size_t(3), std::string(value).size()}) {
         DataFiles files = WithSettings(SampleFiles());

@@ -26,7 +26,8 @@ bool InAField(std::span<const TextSpan> fields, size_t at) {
 bool Unwritten(unsigned b) { return b < 0x20 || b == 0x7f || b == 0xff; }
 
 TEST(TextTest, EveryByteAtEveryPlaceAgreesWithThePlainTest) {
-  for (std::span<const TextSpan> fields : {std::span<const TextSpan>(kFields), std::span<const TextSpan>(kLateFields)}) {
+  for (std::span<const TextSpan> fields :
+       {std::span<const TextSpan>(kFields), std::span<const TextSpan>(kLateFields)}) {
     const TextTest quick(kLength, fields);
     for (size_t at = 0; at < kLength; ++at)
       for (unsigned b = 0; b < 256; ++b) {

@@ -185,7 +185,7 @@ class PrescriptionPass final : public RxChainSink {
   const TextTest textTest_{kPrescriptionRecordLength, kTextFields};
   RecordBits valid_;      // records with a blank Status
   RecordBits reached_;    // records some bucket's chain reaches
-  RecordBits unindexed_;  // patient numbers of valid prescriptions whose index record is 0
+  RecordBits unindexed_;  // patient numbers of valid prescriptions whose index entry lost its record
 };
 
 // Returns the last record NextFreeRecord counts as in use, within the file.

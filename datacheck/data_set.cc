@@ -28,6 +28,14 @@ std::string ParentOf(const std::string& path) {
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// A DOS path for a message: its backslashes as they are, any byte outside printable ASCII as
+// \xNN, so that nothing from the file reaches the terminal as a control.
+std::string ShownPath(const std::string& path) {
+  std::string out = "\"";
+  for (const char c : path) out += c == '\\' ? std::string(1, c) : Shown(std::string_view(&c, 1));
+  return out + "\"";
+}
+
 }  // namespace
 
 Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
@@ -70,13 +78,15 @@ Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
     return Status::Refused(
         "SETTINGS.DAT's DataDirectory " + fault +
         ": vrd-check does not use it; correct it with SETTINGS, or name the data folder with --data");
+  // A folder that cannot be reached is told with the field that named it.
+  const std::string field = "the data directory " + ShownPath(DataPath(parameters, "")) + " of SETTINGS.DAT";
   const std::string drugs = DataPath(parameters, "DRUGS.DAT");
   std::string hostPath;
   s = fs->Resolve(drugs, &hostPath);
-  if (!s.ok()) return s;
+  if (!s.ok()) return s.WithContext(field);
   const std::string folder = ParentOf(hostPath);
   s = ReadableFolder(folder);
-  if (!s.ok()) return s;
+  if (!s.ok()) return s.WithContext(field);
   auto set = std::make_unique<DataSet>(*fs, DataPath(parameters, ""), kParameterFileName, folder);
   set->owned_ = std::move(fs);
   *out = std::move(set);

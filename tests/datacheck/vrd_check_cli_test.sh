@@ -96,6 +96,15 @@ grep -q "DataDirectory .* holds a NUL byte" "$work/err" || fail "--repair names 
 [ "$(find "$work/C" | sort)" = "$before" ] || fail "nothing is created in the drive folder"
 [ -e "$work/nul/copy/DRUGS.DAT" ] && fail "no repaired copy is made from a bad data directory"
 
+# A data directory that leads to no folder, or to a file: the field that named it is told.
+printf 'C:\\NOWHERE\\         ' | dd of="$work/nul/SETTINGS.DAT" bs=1 seek=0 conv=notrunc 2>/dev/null
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "a data directory of no folder" "$bin/vrd-check")
+grep -q 'the data directory "C:\\NOWHERE\\" of SETTINGS.DAT' "$work/err" || fail "the field is named (stderr: $(cat "$work/err"))"
+: >"$work/C/PLAIN"
+printf 'C:\\PLAIN\\           ' | dd of="$work/nul/SETTINGS.DAT" bs=1 seek=0 conv=notrunc 2>/dev/null
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "a data directory that is a file" "$bin/vrd-check" --repair "$work/nul/copy")
+grep -q 'the data directory "C:\\PLAIN\\" of SETTINGS.DAT: .*Not a directory' "$work/err" || fail "the field is named (stderr: $(cat "$work/err"))"
+
 # Leftovers of an interrupted replacement, a folder among them, are reported by name.
 cp -r "$work/C/VRD/DAT" "$work/left"
 mkdir "$work/left/DOCTORS.DAT.new"

@@ -62,13 +62,20 @@ std::string Shown(std::string_view bytes) {
 Report::FileEntry& Report::Entry(const std::string& file) {
   for (auto& f : files_)
     if (f.name == file) return f;
-  files_.push_back(FileEntry{file, 0, 0, {}});
+  files_.push_back(FileEntry{file, 0, -1, true, 0, {}});
   return files_.back();
 }
 
 void Report::AddFile(const std::string& file) { Entry(file); }
 
 void Report::CountRecords(const std::string& file, int64_t records) { Entry(file).records += records; }
+
+void Report::AddUnreadFile(const std::string& file) { Entry(file).read = false; }
+
+void Report::CountBytes(const std::string& file, int64_t bytes) {
+  FileEntry& f = Entry(file);
+  f.bytes = std::max<int64_t>(f.bytes, 0) + bytes;
+}
 
 void Report::Add(Finding finding) {
   FileEntry& f = Entry(finding.file);
@@ -99,8 +106,11 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
   out << "Data set in " << folder << "\n\n";
   const std::vector<Finding> all = Findings();
   for (const auto& f : files_) {
-    out << f.name << ": " << Plural(f.records, "record", "records") << " read, "
-        << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
+    out << f.name << ": "
+        << (!f.read        ? std::string("not read")
+            : f.bytes >= 0 ? Plural(f.bytes, "byte", "bytes") + " read"
+                           : Plural(f.records, "record", "records") + " read")
+        << ", " << (f.problems == 0 ? std::string("no problem") : Plural(f.problems, "problem", "problems")) << "\n";
     for (const Finding& p : all) {
       if (p.file != f.name) continue;
       out << "  " << (p.record > 0 ? "record " + Grouped(p.record) : std::string("whole file"));
@@ -111,8 +121,9 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
       out << "  ... and " << Plural(f.problems - int64_t(f.listed.size()), "more problem", "more problems")
           << " not listed\n";
   }
+  const int64_t filesRead = std::count_if(files_.begin(), files_.end(), [](const FileEntry& f) { return f.read; });
   out << "\nSummary: " << Plural(recordsRead(), "record", "records") << " read in "
-      << Plural(int64_t(files_.size()), "file", "files") << "; ";
+      << Plural(filesRead, "file", "files") << "; ";
   if (problems_ == 0) {
     out << "no problem found\n";
     return;
@@ -129,8 +140,9 @@ void Report::WriteText(std::ostream& out, const std::string& folder) const {
 void Report::WriteJson(std::ostream& out, const std::string& folder) const {
   for (const Finding& p : Findings()) out << FindingJson(p) << "\n";
   for (const auto& f : files_)
-    out << "{\"file\":" << JsonText(f.name) << ",\"records\":" << f.records << ",\"problems\":" << f.problems
-        << ",\"listed\":" << f.listed.size() << "}\n";
+    out << "{\"file\":" << JsonText(f.name) << ",\"records\":" << f.records
+        << (f.bytes >= 0 ? ",\"bytes\":" + std::to_string(f.bytes) : std::string()) << (f.read ? "" : ",\"read\":false")
+        << ",\"problems\":" << f.problems << ",\"listed\":" << f.listed.size() << "}\n";
   out << "{\"summary\":{\"folder\":" << JsonText(folder) << ",\"files\":" << files_.size()
       << ",\"records\":" << recordsRead() << ",\"problems\":" << problems_ << ",\"kinds\":{";
   bool first = true;

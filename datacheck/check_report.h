@@ -30,6 +30,10 @@ class Report final {
   // The files in the order they are listed; a file is also added when it is first named.
   void AddFile(const std::string& file);
   void CountRecords(const std::string& file, int64_t records);
+  // For a file of no records of the suite's (TRANFILE.DAT): the bytes read, listed as such.
+  void CountBytes(const std::string& file, int64_t bytes);
+  // A file that is named for what it is and not read (a leftover of a replacement).
+  void AddUnreadFile(const std::string& file);
   void Add(Finding finding);
 
   int64_t problems() const { return problems_; }
@@ -45,6 +49,8 @@ class Report final {
   struct FileEntry {
     std::string name;
     int64_t records = 0;
+    int64_t bytes = -1;  // -1: a file of records
+    bool read = true;
     int64_t problems = 0;
     std::vector<Finding> listed;
   };

@@ -9,6 +9,7 @@
 #include "common/lock_wait.h"
 #include "common/parameters.h"
 #include "datacheck/progress_line.h"
+#include "datacheck/settings_check.h"
 #include "host/posix_files.h"
 
 namespace vrd::check {
@@ -25,6 +26,14 @@ Status ReadableFolder(const std::string& folder) {
 std::string ParentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A DOS path for a message: its backslashes as they are, any byte outside printable ASCII as
+// \xNN, so that nothing from the file reaches the terminal as a control.
+std::string ShownPath(const std::string& path) {
+  std::string out = "\"";
+  for (const char c : path) out += c == '\\' ? std::string(1, c) : Shown(std::string_view(&c, 1));
+  return out + "\"";
 }
 
 }  // namespace
@@ -65,13 +74,19 @@ Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
     return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
   if (!s.ok()) return s;
   const ParameterRecord parameters = DecodeParameterRecord(record);
+  if (std::string fault = DirectoryFieldFault(parameters.DataDirectory); !fault.empty())
+    return Status::Refused(
+        "SETTINGS.DAT's DataDirectory " + fault +
+        ": vrd-check does not use it; correct it with SETTINGS, or name the data folder with --data");
+  // A folder that cannot be reached is told with the field that named it.
+  const std::string field = "the data directory " + ShownPath(DataPath(parameters, "")) + " of SETTINGS.DAT";
   const std::string drugs = DataPath(parameters, "DRUGS.DAT");
   std::string hostPath;
   s = fs->Resolve(drugs, &hostPath);
-  if (!s.ok()) return s;
+  if (!s.ok()) return s.WithContext(field);
   const std::string folder = ParentOf(hostPath);
   s = ReadableFolder(folder);
-  if (!s.ok()) return s;
+  if (!s.ok()) return s.WithContext(field);
   auto set = std::make_unique<DataSet>(*fs, DataPath(parameters, ""), kParameterFileName, folder);
   set->owned_ = std::move(fs);
   *out = std::move(set);

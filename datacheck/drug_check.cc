@@ -5,6 +5,8 @@
 
 #include "common/text.h"
 #include "datacheck/drug_names.h"
+#include "datacheck/record_stream.h"
+#include "datacheck/text_fields.h"
 
 namespace vrd::check {
 
@@ -15,6 +17,12 @@ constexpr const char* kNotByName = "it cannot be found by name (STOCKER and DISP
 
 std::string Quoted(const std::string& name) { return "\"" + Shown(TrimRight(name)) + "\""; }
 std::string Num(int64_t n) { return std::to_string(n); }
+
+// MarkUpType is left out: every byte but "P" and "F" has its meaning there ("A").
+constexpr TextSpan kTextFields[] = {Text("DrugName", drug_field::DrugName), Text("Strength", drug_field::Strength),
+                                    Text("UnitOfMeasure", drug_field::UnitOfMeasure),
+                                    Text("DrugClass", drug_field::DrugClass), Text("Mfg", drug_field::Mfg)};
+constexpr TextUse kTextUse{kFile, "STOCKER and DISPLOG show them"};
 
 class DrugFileChecks final {
  public:
@@ -31,6 +39,9 @@ class DrugFileChecks final {
     MarkReachable();
     for (int64_t n = kFirstDrugRecord; n <= d_.reachable; ++n) CheckPlace(n);
   }
+
+  // Drug records some slot's chain reaches.
+  const std::vector<bool>& reached() const { return reached_; }
 
  private:
   std::string Range() const { return "the drug records (28 to " + Num(d_.reachable) + ")"; }
@@ -130,6 +141,16 @@ class DrugFileChecks final {
   int walks_ = 0;
 };
 
+// The text of the drugs the index reaches (those it does not are reported as such).
+void CheckDrugText(RecordFile& drugs, const DrugNames& d, const std::vector<bool>& reached, Report& report) {
+  Status s = StreamRecords(drugs, kFirstDrugRecord, d.reachable, [&](int64_t n, const uint8_t* bytes) {
+    if (reached[size_t(n)]) ReportUnwrittenText(report, kTextUse, n, bytes, kTextFields);
+  });
+  if (!s.ok())
+    report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
+                "every program that reads drugs meets the same failure"});
+}
+
 }  // namespace
 
 int64_t CheckDrugFile(DataSet& set, Report& report) {
@@ -159,7 +180,9 @@ int64_t CheckDrugFile(DataSet& set, Report& report) {
     report.Add({kFile, kHighestRecordNumber + 1, "", "beyond-record-numbers",
                 "the file holds " + Num(f.records) + " records: record numbers are 16-bit and end at 32767",
                 "records after 32767 cannot be linked, found or named by a prescription"});
-  DrugFileChecks(names, report).Run();
+  DrugFileChecks checks(names, report);
+  checks.Run();
+  CheckDrugText(*f.file, names, checks.reached(), report);
   return std::max<int64_t>(names.reachable, kFirstDrugRecord - 1);
 }
 

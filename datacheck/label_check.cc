@@ -53,13 +53,43 @@ class LayoutCheck final {
       return;
     }
     for (const NamedPlace& p : PlacesOf(l_)) {
+      if (IsErased(p.place))
+        Add(p.name, "place-erased", "line, column and length are all -1 (bytes 255)",
+            "RXCOPY leaves the item off the label");
       if (p.place.Line < 1 || p.place.Line > l_.LinesPerLabel) continue;  // left off the label on purpose
       Span(p.name, p.place.Column, p.place.Length);
     }
     CheckDirections();
+    CheckNeededItems();
   }
 
  private:
+  // No layout program writes a place of three -1s: it is what a run of bytes 255 leaves.
+  static bool IsErased(const LabelPlace& p) { return p.Line == -1 && p.Column == -1 && p.Length == -1; }
+
+  bool OnLabel(const LabelPlaces& copies) const {
+    for (const LabelPlace& p : copies)
+      if (p.Line >= 1 && p.Line <= l_.LinesPerLabel) return true;
+    return false;
+  }
+
+  // A label goes on the medicine: one without the R/X number, the patient, the drug or the
+  // directions is no label a pharmacy lays out, and is what a run of zero bytes over the
+  // layout leaves (a place of line 0 is left off the label).
+  void CheckNeededItems() {
+    const struct {
+      const char* name;
+      const LabelPlaces& copies;
+    } needed[] = {{"R/X number", l_.RxNumber}, {"patient name", l_.PatientName}, {"drug name", l_.DrugName}};
+    for (const auto& item : needed)
+      if (!OnLabel(item.copies))
+        Add(item.name, "item-not-printed",
+            "no copy of the " + std::string(item.name) + " lies on the label's lines 1 to " + Num(l_.LinesPerLabel),
+            "RXCOPY prints every label without the " + std::string(item.name));
+    if (l_.SigLineCount == 0)
+      Add("SigLineCount", "item-not-printed", "0 direction lines", "RXCOPY prints every label without the directions");
+  }
+
   void Add(std::string field, const char* kind, std::string what, std::string effect) {
     report_.Add({kFile, 1, std::move(field), kind, std::move(what), std::move(effect)});
   }

@@ -1,10 +1,13 @@
 #include "datacheck/prescription_check.h"
 
+#include <algorithm>
+
 #include "common/drug_record.h"
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
 #include "datacheck/record_bits.h"
 #include "datacheck/rx_chain_walk.h"
+#include "datacheck/text_fields.h"
 
 namespace vrd::check {
 
@@ -17,6 +20,22 @@ std::string Num(int64_t n) { return std::to_string(n); }
 bool Known(int64_t records) { return records != kUnknown; }
 int32_t RxOf(const uint8_t* b) { return GetField(b, prescription_field::RxNumber); }
 bool IsValid(const uint8_t* b) { return GetField(b, prescription_field::Status) == ' '; }
+
+namespace f = prescription_field;
+// MarkUpType is left out: every byte but "P" and "F" has its meaning there ("A").
+constexpr TextSpan kTextFields[] = {Text("DrugName", f::DrugName),
+                                    Text("Strength", f::Strength),
+                                    Text("UnitOfMeasure", f::UnitOfMeasure),
+                                    Text("DoctorName", f::DoctorName),
+                                    Text("PharmacistInitials", f::PharmacistInitials),
+                                    Text("Sig", f::Sig),
+                                    Text("Status", f::Status),
+                                    Text("Mfg", f::Mfg)};
+constexpr TextUse kTextUse{kPres,
+                           "RXCOPY shows them and prints them on the label; DISPLOG prints them in the usage log"};
+constexpr const char* kHiddenByStatus =
+    "a Status other than a blank hides the prescription: RXCOPY says its R/X wasn't found and DISPLOG leaves it "
+    "out of the log";
 
 // The heads of buckets 1 to 100; a bucket the file lacks is reported and stays empty.
 std::vector<int32_t> BucketHeads(DataSet& set, Report& report) {
@@ -38,14 +57,18 @@ std::vector<int32_t> BucketHeads(DataSet& set, Report& report) {
 
 class PrescriptionPass final : public RxChainSink {
  public:
-  PrescriptionPass(Report& report, const SetShape& shape, SigExtCheck& sigExt, int64_t records)
+  // lastInUse: the last record NextFreeRecord counts as holding a prescription.
+  PrescriptionPass(Report& report, const SetShape& shape, SigExtCheck& sigExt, int64_t records, int64_t lastInUse)
       : report_(report),
         shape_(shape),
         sigExt_(sigExt),
+        lastInUse_(lastInUse),
         valid_(size_t(records) + 1),
-        reached_(size_t(records) + 1) {}
+        reached_(size_t(records) + 1),
+        unindexed_(shape.unindexedPatientRecord.size()) {}
 
   void Record(int64_t n, const uint8_t* b) override {
+    if (n <= lastInUse_) CheckText(n, b);
     if (!IsValid(b)) return;  // a voided prescription is never shown
     valid_.Set(size_t(n));
     const int16_t patient = GetField(b, prescription_field::PatientNumber);
@@ -54,6 +77,8 @@ class PrescriptionPass final : public RxChainSink {
           "patient number " + Num(patient) + " lies outside PATINDEX.DAT (1 to " + Num(shape_.patientIndexRecords) +
               ")",
           "RXCOPY says the patient for this R/X wasn't found, with a data fault; DISPLOG prints no name");
+    else if (patient > 0 && size_t(patient) < unindexed_.size() && shape_.unindexedPatientRecord[size_t(patient)] != 0)
+      unindexed_.Set(size_t(patient));
     const int16_t doctor = GetField(b, prescription_field::DoctorNumber);
     if (Known(shape_.doctorRecords) && (doctor < 1 || doctor > shape_.doctorRecords))
       Add(n, "DoctorNumber", "doctor-out-of-range",
@@ -107,6 +132,18 @@ class PrescriptionPass final : public RxChainSink {
     }
   }
 
+  // Patient index entries that are empty though the patient's record is there and valid
+  // prescriptions name the patient: a run of zero bytes over the index reads as patients removed.
+  void ReportUnindexed() {
+    unindexed_.ForEach([&](size_t k) {
+      report_.Add({"PATINDEX.DAT", int64_t(k), "PatientRecordNumber", "patient-not-indexed",
+                   "0 (no such patient), but PATIENTS.DAT record " + Num(shape_.unindexedPatientRecord[k]) +
+                       " carries patient number " + Num(int64_t(k)) +
+                       ", no index entry leads to it, and valid prescriptions name it",
+                   "RXCOPY says the patient of these prescriptions wasn't found; DISPLOG prints them without a name"});
+    });
+  }
+
   // Valid prescriptions no chain reaches; their R/X numbers are read for the first the report lists.
   void ReportUnreached(RecordFile& presFile) {
     int64_t listed = 0;
@@ -128,6 +165,15 @@ class PrescriptionPass final : public RxChainSink {
                    : "no program looks for it here (it is voided)");
   }
 
+  // The text of a prescription that is shown (a blank Status) or that a damaged Status hides;
+  // a voided one is never shown.
+  void CheckText(int64_t n, const uint8_t* b) {
+    const uint8_t status = GetField(b, prescription_field::Status);
+    if (status != ' ' && !IsUnwrittenTextByte(status)) return;
+    if (!textTest_.AnyUnwritten(b)) return;
+    ReportUnwrittenText(report_, kTextUse, n, b, kTextFields, status == ' ' ? "" : kHiddenByStatus);
+  }
+
   void Add(int64_t n, const char* field, const char* kind, std::string what, std::string effect) {
     report_.Add({kPres, n, field, kind, std::move(what), std::move(effect)});
   }
@@ -135,14 +181,19 @@ class PrescriptionPass final : public RxChainSink {
   Report& report_;
   const SetShape& shape_;
   SigExtCheck& sigExt_;
-  RecordBits valid_;    // records with a blank Status
-  RecordBits reached_;  // records some bucket's chain reaches
+  const int64_t lastInUse_;
+  const TextTest textTest_{kPrescriptionRecordLength, kTextFields};
+  RecordBits valid_;      // records with a blank Status
+  RecordBits reached_;    // records some bucket's chain reaches
+  RecordBits unindexed_;  // patient numbers of valid prescriptions whose index entry lost its record
 };
 
-void CheckNextFreeRecord(RecordFile& presFile, int64_t records, Report& report) {
+// Returns the last record NextFreeRecord counts as in use, within the file.
+int64_t CheckNextFreeRecord(RecordFile& presFile, int64_t records, Report& report) {
   Bytes raw;
-  if (!presFile.Read(1, &raw).ok()) return;
+  if (!presFile.Read(1, &raw).ok()) return records;
   const int64_t next = DecodePrescriptionHeader(raw).NextFreeRecord;
+  const int64_t lastInUse = std::clamp<int64_t>(next - 1, 1, records);
   std::string what;
   std::string effect;
   if (next < 2) {
@@ -156,9 +207,10 @@ void CheckNextFreeRecord(RecordFile& presFile, int64_t records, Report& report) 
     what = "NextFreeRecord " + Num(next) + " leaves records " + Num(next) + " to " + Num(records) + " outside";
     effect = "DISPLOG's scan never reads them, while RXCOPY still finds those its chains reach";
   } else {
-    return;
+    return lastInUse;
   }
   report.Add({kPres, 1, "NextFreeRecord", "next-free-record", what, effect});
+  return lastInUse;
 }
 
 }  // namespace
@@ -173,8 +225,8 @@ void CheckPrescriptions(DataSet& set, Report& report, const SetShape& shape, Sig
                 "RXCOPY finds no prescription; DISPLOG says PRESFILE.DAT holds no header"});
     return;
   }
-  CheckNextFreeRecord(*f.file, f.records, report);
-  PrescriptionPass pass(report, shape, sigExt, f.records);
+  const int64_t lastInUse = CheckNextFreeRecord(*f.file, f.records, report);
+  PrescriptionPass pass(report, shape, sigExt, f.records, lastInUse);
   Status s = WalkRxChains(*f.file, f.records, heads, pass);
   if (!s.ok()) {
     report.Add({kPres, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
@@ -182,6 +234,7 @@ void CheckPrescriptions(DataSet& set, Report& report, const SetShape& shape, Sig
     return;
   }
   pass.ReportUnreached(*f.file);
+  pass.ReportUnindexed();
 }
 
 }  // namespace vrd::check

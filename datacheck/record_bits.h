@@ -19,6 +19,13 @@ class RecordBits final {
   bool operator[](size_t n) const { return (words_[n >> 6] >> (n & 63)) & 1; }
   void Set(size_t n) { words_[n >> 6] |= uint64_t(1) << (n & 63); }
 
+  // Calls f(n), n rising, for every bit set.
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (size_t w = 0; w < words_.size(); ++w)
+      for (uint64_t left = words_[w]; left != 0; left &= left - 1) f(w * 64 + size_t(std::countr_zero(left)));
+  }
+
   // Calls f(n), n rising, for every bit set here and clear in other (of the same size).
   template <typename F>
   void ForEachNotIn(const RecordBits& other, F&& f) const {

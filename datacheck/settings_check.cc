@@ -50,6 +50,11 @@ class SettingsCheck final {
 
   // SETTINGS takes a directory of at least two characters that ends with "\".
   void Directory(const char* field, const std::string& value, const char* where) {
+    if (std::string fault = DirectoryFieldFault(value); !fault.empty()) {
+      report_.Add({kFile, 1, field, "directory-control-byte", std::move(fault),
+                   "the programs refuse to start, naming the field; vrd-check does not use it as a path"});
+      return;
+    }
     const std::string kept = TrimRight(value);
     if (kept.size() >= 2 && kept.back() == '\\') return;
     Add(field, "\"" + Shown(value) + "\" is not a directory ending with \"\\\"",
@@ -88,6 +93,16 @@ class SettingsCheck final {
 };
 
 }  // namespace
+
+std::string DirectoryFieldFault(const std::string& value) {
+  for (size_t i = 0; i < value.size(); ++i) {
+    const auto c = static_cast<unsigned char>(value[i]);
+    if (c >= 0x20 && c != 0x7f) continue;
+    return "\"" + Shown(value) + "\" holds " + (c == 0 ? "a NUL byte" : "a control byte") + " (" +
+           Shown(value.substr(i, 1)) + ") at place " + std::to_string(i + 1) + ", which no path may hold";
+  }
+  return "";
+}
 
 void CheckSettings(DataSet& set, Report& report) {
   if (set.settingsPath().empty()) return;

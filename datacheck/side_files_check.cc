@@ -4,6 +4,7 @@
 
 #include "common/prescription_records.h"
 #include "datacheck/record_stream.h"
+#include "datacheck/text_fields.h"
 
 namespace vrd::check {
 
@@ -11,6 +12,22 @@ namespace {
 
 constexpr int64_t kMostPatientNumbers = 32767;  // patient and record numbers are 16-bit
 std::string Num(int64_t n) { return std::to_string(n); }
+
+constexpr TextUse kPatientText{"PATIENTS.DAT",
+                               "RXCOPY shows the name with the patient's prescriptions and prints it on their labels; "
+                               "DISPLOG prints it in the usage log"};
+constexpr TextUse kDoctorText{"DOCTORS.DAT",
+                              "RXCOPY shows them with the doctor's prescriptions and prints them on their labels"};
+constexpr TextUse kSigDescText{"SIGDESC.DAT", "RXCOPY expands the directions with them and prints them"};
+
+constexpr TextSpan kPatientFields[] = {Text("LastName", patient_field::LastName),
+                                       Text("FirstName", patient_field::FirstName)};
+constexpr TextSpan kDoctorFields[] = {
+    Text("LastName", doctor_field::LastName),         Text("FirstName", doctor_field::FirstName),
+    Text("AddressLine1", doctor_field::AddressLine1), Text("AddressLine2", doctor_field::AddressLine2),
+    Text("Telephone", doctor_field::Telephone),       Text("RegistrationNumber", doctor_field::RegistrationNumber)};
+constexpr TextSpan kSigDescFields[] = {Text("Abbreviation", sig_desc_field::Abbreviation),
+                                       Text("Expansion", sig_desc_field::Expansion)};
 
 // PatientNumber of each PATIENTS.DAT record a 16-bit number can name (index 0 unused).
 std::vector<int16_t> PatientNumbers(DataSet& set, Report& report, bool* present) {
@@ -20,8 +37,10 @@ std::vector<int16_t> PatientNumbers(DataSet& set, Report& report, bool* present)
   std::vector<int16_t> numbers(1, 0);
   if (!f.file) return numbers;
   numbers.reserve(size_t(std::min(f.records, kMostPatientNumbers)) + 1);
-  Status s = StreamRecords(*f.file, 1, kMostPatientNumbers, [&](int64_t, const uint8_t* bytes) {
-    numbers.push_back(DecodePatientRecord(Bytes(bytes, bytes + kPatientRecordLength)).PatientNumber);
+  Status s = StreamRecords(*f.file, 1, kMostPatientNumbers, [&](int64_t n, const uint8_t* bytes) {
+    numbers.push_back(GetField(bytes, patient_field::PatientNumber));
+    // Every record a patient number can reach: the index names them by record number.
+    ReportUnwrittenText(report, kPatientText, n, bytes, kPatientFields);
   });
   if (!s.ok())
     report.Add({"PATIENTS.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
@@ -40,8 +59,12 @@ void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
   if (!index.file) return;
   shape->patientIndexRecords = index.records;
   const int64_t patients = int64_t(numbers.size()) - 1;
+  std::vector<int16_t> entries(1, 0);
+  std::vector<bool> indexed(numbers.size(), false);
   Status s = StreamRecords(*index.file, 1, kMostPatientNumbers, [&](int64_t k, const uint8_t* bytes) {
-    const int16_t r = DecodePatientIndexRecord(Bytes(bytes, bytes + kPatientIndexRecordLength)).PatientRecordNumber;
+    const int16_t r = GetField(bytes, patient_index_field::PatientRecordNumber);
+    entries.push_back(r);
+    if (r > 0 && r <= patients) indexed[size_t(r)] = true;
     if (r == 0) return;  // no such patient: the programs say so
     if (r < 0 || r > patients) {
       if (patientsPresent)
@@ -56,15 +79,33 @@ void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
            "PATIENTS.DAT record " + Num(r) + " carries patient number " + Num(numbers[size_t(r)]) + ", not " + Num(k),
            "RXCOPY says the patient wasn't found; DISPLOG prints the name of that record"});
   });
-  if (!s.ok())
+  if (!s.ok()) {
     report.Add({"PATINDEX.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
                 "RXCOPY and DISPLOG meet the same failure"});
+    return;
+  }
+  // A patient removed has an empty entry and no record; an empty entry whose patient's record
+  // is still there, reached by no entry, is an entry lost.
+  shape->unindexedPatientRecord.assign(entries.size(), 0);
+  for (int64_t r = 1; r <= patients; ++r) {
+    const int16_t k = numbers[size_t(r)];
+    if (!indexed[size_t(r)] && k > 0 && size_t(k) < entries.size() && entries[size_t(k)] == 0)
+      shape->unindexedPatientRecord[size_t(k)] = int16_t(r);
+  }
 }
 
 void CheckDoctors(DataSet& set, Report& report, SetShape* shape) {
   CheckedFile f = OpenChecked(set, report, "DOCTORS.DAT", kDoctorRecordLength,
                               "RXCOPY prints UNKNOWN for the doctor of every label");
-  if (f.file) shape->doctorRecords = f.records;
+  if (!f.file) return;
+  shape->doctorRecords = f.records;
+  // Every record a doctor number (16-bit) can name.
+  Status s = StreamRecords(*f.file, 1, kMostPatientNumbers, [&](int64_t n, const uint8_t* bytes) {
+    ReportUnwrittenText(report, kDoctorText, n, bytes, kDoctorFields);
+  });
+  if (!s.ok())
+    report.Add({"DOCTORS.DAT", 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
+                "RXCOPY meets the same failure"});
 }
 
 void CheckSigDesc(DataSet& set, Report& report) {
@@ -86,6 +127,7 @@ void CheckSigDesc(DataSet& set, Report& report) {
     };
     length("AbbreviationLength", r.AbbreviationLength, r.Abbreviation.size());
     length("ExpansionLength", r.ExpansionLength, r.Expansion.size());
+    ReportUnwrittenText(report, kSigDescText, n, bytes, kSigDescFields);
   });
   if (!s.ok())
     report.Add(

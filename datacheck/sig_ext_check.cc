@@ -4,6 +4,7 @@
 
 #include "common/prescription_records.h"
 #include "datacheck/record_stream.h"
+#include "datacheck/text_fields.h"
 
 namespace vrd::check {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr const char* kFile = "SIGEXT.DAT";
 // Walks made for loops at the most: a file of nothing but loops cannot hold the check up.
 constexpr int kMostWalks = 10000;
+constexpr TextSpan kTextFields[] = {Text("SigText", sig_ext_field::SigText)};
+constexpr TextUse kTextUse{kFile, "RXCOPY shows them in the directions and prints them on the label"};
 }  // namespace
 
 void SigExtCheck::Begin(DataSet& set, Report& report) {
@@ -22,7 +25,12 @@ void SigExtCheck::Begin(DataSet& set, Report& report) {
   linkedOnce_.assign(size_t(records_) + 1, false);
   linkedTwice_ = linkedOnce_;
   referenced_ = linkedOnce_;
+  textFault_ = linkedOnce_;
   Status s = StreamRecords(*file_, 1, records_, [&](int64_t n, const uint8_t* bytes) {
+    if (HasUnwrittenText(bytes, kTextFields)) {
+      textFault_[size_t(n)] = true;
+      anyTextFault_ = true;
+    }
     const int64_t next = GetField(bytes, sig_ext_field::NextExtension);
     if (next == 0) return;
     if (next < 1 || next > records_) {
@@ -42,6 +50,27 @@ void SigExtCheck::Begin(DataSet& set, Report& report) {
 
 void SigExtCheck::Finish(Report& report) {
   if (!file_) return;
+  FindLoops(report);
+  if (anyTextFault_) ReportReachedText(report);
+}
+
+// Continuations that hold no directions are reported only where a valid prescription's chain
+// reaches them: a record no chain uses is never shown. Each record is walked once at most.
+void SigExtCheck::ReportReachedText(Report& report) {
+  std::vector<bool> walked(size_t(records_) + 1, false);
+  Bytes record;
+  for (int64_t start = 1; start <= records_; ++start) {
+    if (!referenced_[size_t(start)]) continue;
+    for (int64_t p = start; p >= 1 && p <= records_ && !walked[size_t(p)];) {
+      walked[size_t(p)] = true;
+      if (!file_->Read(p, &record).ok()) break;
+      if (textFault_[size_t(p)]) ReportUnwrittenText(report, kTextUse, p, record.data(), kTextFields);
+      p = GetField(record.data(), sig_ext_field::NextExtension);
+    }
+  }
+}
+
+void SigExtCheck::FindLoops(Report& report) {
   // A chain that comes back on itself holds a record linked twice, or links back to the record
   // a prescription starts it at; only from those can a walk come back.
   std::unordered_set<int64_t> seen;

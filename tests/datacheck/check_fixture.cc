@@ -17,7 +17,9 @@ const DataFiles& SampleFiles() {
   static const DataFiles files = [] {
     dataset::SampleSize size;
     size.prescriptions = 600;
-    return dataset::SampleDataSet(size);
+    DataFiles files = dataset::SampleDataSet(size);
+    files["TRANFILE.DAT"] = "";  // as make_dataset writes the sample set
+    return files;
   }();
   return files;
 }

@@ -14,7 +14,8 @@ namespace vrd::testing {
 
 using dataset::DataFiles;
 
-// A small sample set (the sample drugs, 600 prescriptions): built once, copied per test.
+// A small sample set (the sample drugs, 600 prescriptions, an empty TRANFILE.DAT): built once,
+// copied per test.
 const DataFiles& SampleFiles();
 
 // Checks the files as a data folder of their own (SETTINGS.DAT among them is checked too).

@@ -40,6 +40,13 @@ int64_t FirstWithContinuation(const DataFiles& f) {
   return 0;
 }
 
+// A valid prescription the bucket chains reach, at the end of its chain (so that nothing is
+// cut off behind it).
+int64_t ValidAtChainEnd(const DataFiles& f) { return RxChain(f, BucketEndingValid(f)).back(); }
+
+// Bytes from..from+count of a file set to one value.
+void Fill(std::string& file, size_t from, size_t count, char value) { file.replace(from, count, count, value); }
+
 }  // namespace
 
 DataFiles WithSettings(DataFiles f) {
@@ -374,11 +381,151 @@ const DamageCase kSetCases[] = {
      Mend::kNotCopied},
 };
 
+// Damage inside records whose structure stays sound: runs of zero bytes or bytes 255 and
+// control bytes where the suite writes text, and the leftovers of an interrupted replacement.
+const DamageCase kContentCases[] = {
+    {"seven and a half doctor records zeroed",
+     [](DataFiles& f) {
+       Fill(f.at("DOCTORS.DAT"), 2 * kDoctorRecordLength, 15 * kDoctorRecordLength / 2, '\0');
+       std::vector<Where> want;
+       for (int64_t n = 3; n <= 10; ++n) want.emplace_back("DOCTORS.DAT", n, "text-zeroed");
+       return want;
+     },
+     Mend::kListed},
+    {"doctor address run of bytes 255",
+     [](DataFiles& f) {
+       Fill(f.at("DOCTORS.DAT"), 4 * kDoctorRecordLength + 37, 60, '\xff');  // record 5, both address lines
+       return std::vector<Where>{{"DOCTORS.DAT", 5, "text-erased"}};
+     },
+     Mend::kListed},
+    {"escape in a patient name",
+     [](DataFiles& f) {
+       f.at("PATIENTS.DAT")[6 * kPatientRecordLength + 4 + 2] = '\x1b';  // record 7, LastName
+       return std::vector<Where>{{"PATIENTS.DAT", 7, "text-control"}};
+     },
+     Mend::kListed},
+    {"patient index entries zeroed",
+     [](DataFiles& f) {
+       const int16_t patient = GetField16(f.at("PRESFILE.DAT"), kRx, ValidAtChainEnd(f), rx::PatientNumber.at);
+       PutField16(f.at("PATINDEX.DAT"), kPatientIndexRecordLength, patient, 2, 0);
+       return std::vector<Where>{{"PATINDEX.DAT", patient, "patient-not-indexed"}};
+     },
+     Mend::kListed},
+    {"directions of a valid prescription zeroed",
+     [](DataFiles& f) {
+       const int64_t n = ValidAtChainEnd(f);
+       Fill(f.at("PRESFILE.DAT"), size_t(n - 1) * kRx + rx::Sig.at + 40, 65, '\0');
+       return std::vector<Where>{{"PRESFILE.DAT", n, "text-zeroed"}};
+     },
+     Mend::kListed},
+    {"prescription hidden by a zeroed status",
+     [](DataFiles& f) {
+       const int64_t n = ValidAtChainEnd(f);
+       Fill(f.at("PRESFILE.DAT"), size_t(n - 1) * kRx + rx::Status.at, 4, '\0');  // Status and Mfg
+       return std::vector<Where>{{"PRESFILE.DAT", n, "text-zeroed"}};
+     },
+     Mend::kListed},
+    {"doctor name of a prescription run of bytes 255",
+     [](DataFiles& f) {
+       const int64_t n = ValidAtChainEnd(f);
+       Fill(f.at("PRESFILE.DAT"), size_t(n - 1) * kRx + rx::DoctorName.at, rx::DoctorName.width, '\xff');
+       return std::vector<Where>{{"PRESFILE.DAT", n, "text-erased"}};
+     },
+     Mend::kListed},
+    {"drug strength and manufacturer zeroed",
+     [](DataFiles& f) {
+       const int64_t n = DrugChain(f.at(kDrugs), 'A', 3).front();
+       Fill(f.at(kDrugs), size_t(n - 1) * kLen + drug_field::Strength.at, 8, '\0');
+       Fill(f.at(kDrugs), size_t(n - 1) * kLen + drug_field::Mfg.at, 3, '\0');
+       return std::vector<Where>{{kDrugs, n, "text-zeroed"}};
+     },
+     Mend::kListed},
+    {"abbreviation expansion run of bytes 255",
+     [](DataFiles& f) {
+       Fill(f.at("SIGDESC.DAT"), 2 * kSigDescRecordLength + 6, 20, '\xff');
+       return std::vector<Where>{{"SIGDESC.DAT", 3, "text-erased"}};
+     },
+     Mend::kListed},
+    {"continuation text zeroed",
+     [](DataFiles& f) {
+       const int32_t first = GetField32(f["PRESFILE.DAT"], kRx, FirstWithContinuation(f), rx::SigExtension.at);
+       Fill(f.at("SIGEXT.DAT"), size_t(first - 1) * kSigExtRecordLength + 4, 28, '\0');
+       return std::vector<Where>{{"SIGEXT.DAT", first, "text-zeroed"}};
+     },
+     Mend::kListed},
+    {"label layout run of zero bytes",
+     [](DataFiles& f) {
+       Fill(f.at("LABEL.DAT"), 4, 54, '\0');  // R/X number copy 1 to quantity copy 1
+       return std::vector<Where>{{"LABEL.DAT", 1, "item-not-printed"},
+                                 {"LABEL.DAT", 1, "item-not-printed"},
+                                 {"LABEL.DAT", 1, "item-not-printed"}};
+     },
+     Mend::kListed},
+    {"label place run of bytes 255",
+     [](DataFiles& f) {
+       Fill(f.at("LABEL.DAT"), 228, 6, '\xff');  // label codes
+       return std::vector<Where>{{"LABEL.DAT", 1, "place-erased"}};
+     },
+     Mend::kListed},
+    {"label without directions",
+     [](DataFiles& f) {
+       PutField16(f.at("LABEL.DAT"), kLabelLayoutRecordLength, 1, 64, 0);  // SigLineCount
+       return std::vector<Where>{{"LABEL.DAT", 1, "item-not-printed"}};
+     },
+     Mend::kListed},
+    {"TRANFILE.DAT missing",
+     [](DataFiles& f) {
+       f.erase("TRANFILE.DAT");
+       return std::vector<Where>{{"TRANFILE.DAT", 0, "file-missing"}};
+     },
+     Mend::kListed},
+    {"NUL in the data directory",
+     [](DataFiles& f) {
+       f = WithSettings(f);
+       PutFieldText(f["SETTINGS.DAT"], kParameterRecordLength, 1, 0, std::string("C:\\VR\0\\DAT\\         ", 20));
+       return std::vector<Where>{{"SETTINGS.DAT", 1, "directory-control-byte"}};
+     },
+     Mend::kNotCopied},
+    {"escape in the program directory",
+     [](DataFiles& f) {
+       f = WithSettings(f);
+       PutFieldText(f["SETTINGS.DAT"], kParameterRecordLength, 1, 20, "C:\\VRD\x1b\\           ");
+       return std::vector<Where>{{"SETTINGS.DAT", 1, "directory-control-byte"}};
+     },
+     Mend::kNotCopied},
+    {"new file of a replacement that never committed",
+     [](DataFiles& f) {
+       f["DRUGS.DAT.new"] = f.at(kDrugs);
+       return std::vector<Where>{{"DRUGS.DAT.new", 0, "replacement-leftover"}};
+     },
+     Mend::kLeftBehind},
+    {"replacement committed and not finished",
+     [](DataFiles& f) {
+       f["REPLACE.LST"] = "DRUGS.DAT\n";
+       f["DRUGS.DAT.new"] = f.at(kDrugs);
+       return std::vector<Where>{{"REPLACE.LST", 0, "replacement-unfinished"},
+                                 {"DRUGS.DAT.new", 0, "replacement-pending"}};
+     },
+     Mend::kLeftBehind},
+    {"temporary files of replacements never finished",
+     [](DataFiles& f) {
+       f = WithSettings(f);
+       f["REPLACE.LST.part"] = "";
+       f["PRESFILE.DAT.part"] = "";
+       f["SETTINGS.DAT.part"] = "";
+       return std::vector<Where>{{"PRESFILE.DAT.part", 0, "replacement-leftover"},
+                                 {"REPLACE.LST.part", 0, "replacement-leftover"},
+                                 {"SETTINGS.DAT.part", 0, "replacement-leftover"}};
+     },
+     Mend::kLeftBehind},
+};
+
 }  // namespace
 
 std::vector<DamageCase> DamageCases() {
   std::vector<DamageCase> all(std::begin(kDrugCases), std::end(kDrugCases));
   all.insert(all.end(), std::begin(kSetCases), std::end(kSetCases));
+  all.insert(all.end(), std::begin(kContentCases), std::end(kContentCases));
   return all;
 }
 

@@ -12,10 +12,11 @@ namespace vrd::testing {
 
 // What --repair does about the damage.
 enum class Mend {
-  kRebuilt,    // rebuilt from the records: a check of the copy is clean
-  kListed,     // nothing to rebuild it from: the copy keeps it and the check of the copy lists it
-  kNotCopied,  // SETTINGS.DAT, which the copy of the data files does not hold
-  kOwnTest,    // what the copy holds is checked by a test of its own
+  kRebuilt,     // rebuilt from the records: a check of the copy is clean
+  kListed,      // nothing to rebuild it from: the copy keeps it and the check of the copy lists it
+  kNotCopied,   // SETTINGS.DAT, which the copy of the data files does not hold
+  kOwnTest,     // what the copy holds is checked by a test of its own
+  kLeftBehind,  // a leftover of a replacement in the data folder, which the copy does not take
 };
 
 struct DamageCase {

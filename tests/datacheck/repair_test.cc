@@ -124,6 +124,10 @@ TEST_P(RepairTest, MendsWhatDerivesFromTheRecordsAndListsTheRest) {
       EXPECT_EQ(CheckFolder(work / "copy"), std::vector<Where>{});
       EXPECT_FALSE(fs::exists(work / "copy/SETTINGS.DAT"));
       break;
+    case Mend::kLeftBehind:
+      EXPECT_EQ(CheckFolder(work / "copy"), std::vector<Where>{});
+      for (const auto& [file, record, kind] : found) EXPECT_FALSE(fs::exists(work / ("copy/" + file))) << file;
+      break;
     case Mend::kOwnTest: break;
   }
 }

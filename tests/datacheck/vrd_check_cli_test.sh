@@ -81,5 +81,42 @@ for f in "$work/damaged"/*; do
   [ "$(find "$f" -newer "$work/out" | wc -l)" -eq 0 ] || fail "$f was changed by the check"
 done
 
+# A NUL in the data directory of SETTINGS.DAT: the field is named, nothing is made of it as a
+# path (no stray file in the drive folder), and no repair is made from it.
+mkdir -p "$work/nul"
+cp "$work/SETTINGS.DAT" "$work/nul/SETTINGS.DAT"
+printf 'C:\\VR\000\\DAT\\' | dd of="$work/nul/SETTINGS.DAT" bs=1 seek=0 conv=notrunc 2>/dev/null
+before=$(find "$work/C" | sort)
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "a NUL in the data directory" "$bin/vrd-check")
+grep -q "DataDirectory .* holds a NUL byte" "$work/err" || fail "the bad field is named (stderr: $(cat "$work/err"))"
+grep -q -i "no such file\|another terminal" "$work/err" && fail "the reason is the field, not a file error"
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "--repair from a NUL data directory" \
+  "$bin/vrd-check" --repair "$work/nul/copy")
+grep -q "DataDirectory .* holds a NUL byte" "$work/err" || fail "--repair names the bad field"
+[ "$(find "$work/C" | sort)" = "$before" ] || fail "nothing is created in the drive folder"
+[ -e "$work/nul/copy/DRUGS.DAT" ] && fail "no repaired copy is made from a bad data directory"
+
+# A data directory that leads to no folder, or to a file: the field that named it is told.
+printf 'C:\\NOWHERE\\         ' | dd of="$work/nul/SETTINGS.DAT" bs=1 seek=0 conv=notrunc 2>/dev/null
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "a data directory of no folder" "$bin/vrd-check")
+grep -q 'the data directory "C:\\NOWHERE\\" of SETTINGS.DAT' "$work/err" || fail "the field is named (stderr: $(cat "$work/err"))"
+: >"$work/C/PLAIN"
+printf 'C:\\PLAIN\\           ' | dd of="$work/nul/SETTINGS.DAT" bs=1 seek=0 conv=notrunc 2>/dev/null
+(cd "$work/nul" && export VRD_DRIVE_C="$work/C" && expect 2 "a data directory that is a file" "$bin/vrd-check" --repair "$work/nul/copy")
+grep -q 'the data directory "C:\\PLAIN\\" of SETTINGS.DAT: .*Not a directory' "$work/err" || fail "the field is named (stderr: $(cat "$work/err"))"
+
+# Leftovers of an interrupted replacement, a folder among them, are reported by name.
+cp -r "$work/C/VRD/DAT" "$work/left"
+mkdir "$work/left/DOCTORS.DAT.new"
+cp "$work/left/DRUGS.DAT" "$work/left/DRUGS.DAT.new"
+expect 1 "leftovers of a replacement" "$bin/vrd-check" --json --data "$work/left"
+python3 - "$work/out" <<'PY' || fail "the leftovers in the JSON lines"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+left = sorted(l["file"] for l in lines if l.get("kind") == "replacement-leftover")
+assert left == ["DOCTORS.DAT.new", "DRUGS.DAT.new"], left
+assert lines[-1]["summary"]["problems"] == 2, lines[-1]
+PY
+
 [ "$failures" -eq 0 ] && echo "all vrd-check command-line tests passed"
 exit $((failures > 0))

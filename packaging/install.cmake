@@ -37,6 +37,12 @@ foreach(component programs standins)
   foreach(program ${VRD_${list}})
     if(TARGET ${program})
       install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+      if(VRD_INSTALL_STRIPPED AND CMAKE_OBJCOPY)
+        # Stripped as a Debian package's programs are: without the compiler's name either.
+        install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")"
+                COMPONENT ${component})
+      endif()
       if(EXISTS ${VRD_MANUAL_DIR}/${program}.1)
         vrd_install_manual_page(${VRD_MANUAL_DIR}/${program}.1 ${component})
       endif()

@@ -68,9 +68,9 @@ else
   echo "hardening-check is not installed (devscripts): not run"
 fi
 
-# lintian, as the Debian archive checks a package. Notes (I:, P:, X:) are shown but allowed:
-# binary-has-unneeded-section .comment (the compiler's name and version, which strip keeps)
-# and spelling-error-in-binary (words the linker joined where it merged the ends of texts).
+# lintian, as the Debian archive checks a package. Notes (I:, P:, X:) are shown but allowed;
+# the one that stays is spelling-error-in-binary on vrd-check ("lengH", "withthe"): not words
+# of its texts but pieces of them run together where the linker merged their common ends.
 if command -v lintian >/dev/null 2>&1; then
   lintian --display-info --pedantic "$build/vrd-suite_${version}_amd64.deb" \
     "$build/vrd-suite-standins_${version}_amd64.deb" >"$work/lintian.log" 2>&1

@@ -41,11 +41,12 @@ for program in "$work"/root/usr/bin/*; do
   file "$program" | grep -q ', stripped' || fail "$name is not stripped"
   [ -f "$work/root/usr/share/man/man1/$name.1.gz" ] || fail "$name has no manual page"
   # A security fix of ncursesw or the C++ runtime must reach the programs without a rebuild:
-  # neither may be built in. A program that holds curses' own texts but does not load the
-  # shared library has it built in.
+  # neither may be built in. A program that holds curses' own message (the text lintian knows
+  # it by), or uses curses without loading the shared library, has it built in.
   libraries=$(ldd "$program" | awk '{ print $1 }')
   echo "$libraries" | grep -q '^libstdc++\.so' || fail "$name does not load the shared libstdc++"
-  if grep -aq 'ncurses' "$program" && ! echo "$libraries" | grep -q '^libncursesw\.so'; then
+  if grep -aq 'Not enough memory to create terminal structure' "$program" ||
+     { grep -aq 'NCURSES_' "$program" && ! echo "$libraries" | grep -q '^libncursesw\.so'; }; then
     fail "$name has curses built in, not the shared libncursesw"
   fi
 done

@@ -4,7 +4,7 @@
 # executions and the result (clean, or the file that reproduces the failure).
 #   fuzz/run_fuzzers.sh [SECONDS] [FUZZER...]
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 seconds=${1:-60}
 shift || true
 build=${VRD_FUZZ_BUILD:-build-fuzz}

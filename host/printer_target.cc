@@ -349,23 +349,43 @@ Status PrinterTarget::EndCommand() {
   return problem.empty() ? Status::Ok() : Status::Refused(problem);
 }
 
-// The last line the command wrote, cut to fit a screen row, for the message.
+// What the command said last, for the message: its last lines, up to kLongestReason bytes of
+// its output, on one line (the message is wrapped over the rows free for it where it is
+// shown). A line cut by the bound is left out, unless it is the only one.
 std::string PrinterTarget::CommandOutputTail() {
+  constexpr off_t kLongestReason = 1024;
   if (outputFd_ < 0) return "";
   struct stat st;
   if (fstat(outputFd_, &st) != 0 || st.st_size <= 0) return "";
-  const off_t from = std::max<off_t>(0, st.st_size - 1024);
+  const off_t from = std::max<off_t>(0, st.st_size - kLongestReason);
   std::string text(size_t(st.st_size - from), '\0');
   const ssize_t got = pread(outputFd_, text.data(), text.size(), from);
   if (got <= 0) return "";
   text.resize(size_t(got));
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-  const size_t lineStart = text.find_last_of('\n');
-  if (lineStart != std::string::npos) text.erase(0, lineStart + 1);
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  if (text.size() > 80) text.resize(80);
-  return text;
+  if (from > 0) {
+    const size_t firstEnd = text.find_first_of("\r\n");
+    const bool anotherLine = firstEnd != std::string::npos &&
+                             text.find_first_not_of("\r\n ", firstEnd) != std::string::npos;
+    if (anotherLine) {
+      text.erase(0, firstEnd + 1);
+    } else {  // one long line: begin at a whole character
+      size_t start = 0;
+      while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) ++start;
+      text.erase(0, start);
+    }
+  }
+  // Line ends and other control characters become single blanks between the words.
+  std::string said;
+  for (char c : text) {
+    const bool blank = static_cast<unsigned char>(c) < 32 || c == ' ' || c == '\x7f';
+    if (!blank) {
+      said += c;
+    } else if (!said.empty() && said.back() != ' ') {
+      said += ' ';
+    }
+  }
+  while (!said.empty() && said.back() == ' ') said.pop_back();
+  return said;
 }
 
 }  // namespace vrd

@@ -43,6 +43,7 @@ bool PageDrawing::Load(std::string* error) {
     *error = "fontconfig cannot be started";
     return false;
   }
+  fontconfigStarted_ = true;
   regular_ = MatchFont("monospace");
   bold_ = MatchFont("monospace:bold");
   if (!regular_ || !bold_) {
@@ -103,6 +104,12 @@ PageDrawing::~PageDrawing() {
     if (f.font) cairo_scaled_font_destroy(f.font);
   if (regular_) cairo_font_face_destroy(regular_);
   if (bold_) cairo_font_face_destroy(bold_);
+  if (fontconfigStarted_) {
+    // fontconfig's use ends with the drawing's: cairo's font caches still hold fontconfig's
+    // patterns, so they are let go of first (the writers have destroyed their surfaces by now).
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
 }
 
 void PageDrawing::Draw(cairo_t* cr, const PrintedPage& page) const {

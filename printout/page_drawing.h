@@ -17,7 +17,12 @@ class PageDrawing final {
  public:
   // The fonts for the four kinds of print; false with a message when no font can be had.
   bool Load(std::string* error);
+  // Lets go of the fonts, and ends fontconfig's use that Load began. No cairo surface or
+  // context may outlive the drawing.
   ~PageDrawing();
+  PageDrawing() = default;
+  PageDrawing(const PageDrawing&) = delete;
+  PageDrawing& operator=(const PageDrawing&) = delete;
 
   // Draws the page's characters on cr, whose units are points from the sheet's top left corner.
   void Draw(cairo_t* cr, const PrintedPage& page) const;
@@ -35,6 +40,7 @@ class PageDrawing final {
   std::array<Face, 4> faces_{};
   cairo_font_face_t* regular_ = nullptr;
   cairo_font_face_t* bold_ = nullptr;
+  bool fontconfigStarted_ = false;
 };
 
 }  // namespace vrd::lpt

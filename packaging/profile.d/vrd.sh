@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Host settings of the VRD pharmacy suite for every user, as an example: copy this file to
 # /etc/profile.d/vrd.sh and change the folder and the printer to the pharmacy's own.
 # See vrd(7).

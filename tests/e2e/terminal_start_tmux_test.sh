@@ -27,6 +27,7 @@ expect_cursor() { if wait_cursor "$1" "$2"; then pass "$3"; else fail "$3 (curso
 for program in SETTINGS STOCKER RXCOPY DISPLOG LAUNCHER DATAINIT TAGDESK; do
   mkdir "$work/none-$program"
   (cd "$work/none-$program" && VRD_DRIVE_C="$work/c" "$bin/$program" </dev/null >out 2>err; echo $? >status)
+  # shellcheck disable=SC2034 # read in the conditions that check evaluates
   d="$work/none-$program"
   check '[ "$(cat "$d/status")" = 1 ] && [ ! -s "$d/out" ] && [ "$(wc -l <"$d/err")" = 1 ]' \
         "$program with no terminal: status 1, one line on standard error, nothing on standard output"

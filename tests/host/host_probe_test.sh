@@ -203,6 +203,7 @@ for kind in dumb paper; do  # no cursor addressing; a hard-copy printing termina
   check '[ "$(tr -d "\r" <"$work/out.$kind")" = "EXIT=1" ]' "TERM=$kind: nothing written to the terminal"
 done
 "$probe" </dev/null >"$work/out.none" 2>"$work/err.none"
+# shellcheck disable=SC2034 # read in the conditions that check evaluates
 status=$?
 check '[ "$status" = 1 ]' "no terminal: status 1"
 check '[ ! -s "$work/out.none" ]' "no terminal: nothing written to standard output"

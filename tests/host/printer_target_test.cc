@@ -98,6 +98,38 @@ TEST_F(PrinterTargetTest, FailingCommandIsARefusal) {
   }
 }
 
+// The command's reason is read whole, however long, from its last lines (up to 1 KiB of its
+// output), and put on one line for the wrapping that shows it.
+TEST_F(PrinterTargetTest, FailingCommandsReasonIsItsLastLinesWhole) {
+  const std::string paused =
+      "lp: the LABELS queue is paused because the label stock ran out; reload the stock, then release "
+      "the queue with cupsenable LABELS-ZEBRA";
+  const std::string longWord(1500, 'x');
+  std::string accents;
+  for (int i = 0; i < 700; ++i) accents += "\xc3\xa9";  // 1,400 bytes of one two-byte letter
+  const struct {
+    std::string output;
+    std::string reason;
+  } cases[] = {
+      {paused + "\n", paused},
+      {"lp: error\n\n  the queue\tis paused \r\n", "lp: error the queue is paused"},
+      {longWord + "\nfirst of the last lines\nsecond of them\n", "first of the last lines second of them"},
+      {accents + "\n", accents.substr(accents.size() - 1022)},  // from the first whole letter
+      {"\n \n", ""},
+  };
+  for (const auto& c : cases) {
+    { std::ofstream(dir_ / "said", std::ios::binary) << c.output; }
+    PrinterTarget t("|cat said >&2; exit 1");
+    Status sent = Send(t, kBytes);
+    Status finished = t.Finish();
+    const std::string message = (sent.ok() ? finished : sent).message();
+    const std::string head = "ended with status 1";
+    const std::string expected = c.reason.empty() ? head : head + ": " + c.reason;
+    ASSERT_GE(message.size(), expected.size()) << message;
+    EXPECT_EQ(message.substr(message.size() - expected.size()), expected) << c.output.substr(0, 60);
+  }
+}
+
 // A command that goes away while bytes are still coming: the write meets a closed pipe, which
 // must be a refusal (not a SIGPIPE that ends the program), and the next Send runs it anew.
 TEST_F(PrinterTargetTest, CommandThatStopsReadingRefusesAndIsRunAgain) {

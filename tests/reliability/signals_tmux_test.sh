@@ -88,6 +88,7 @@ while [ $i -lt "$rounds" ]; do
     to_settings_confirmation "set-$sig-$i"
     T send-keys -t "set-$sig-$i" Y; kill -"$sig" "$pid"
     check gone "SETTINGS ends on SIG$sig at the save"
+    # shellcheck disable=SC2034 # read in the conditions that check evaluates
     size=$(wc -c < "$work/cwd/SETTINGS.DAT")
     check '[ "$size" -eq 128 ]' "SETTINGS.DAT is 128 bytes after SIG$sig at the save"
     if one_of "$work/cwd/SETTINGS.DAT" "$work/settings.old" "$work/settings.new"; then whole=$((whole + 1)); pass "SETTINGS.DAT old or new"; else fail "SETTINGS.DAT is neither the old nor the new record"; fi

@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Helpers for tests that run the built programs in a real terminal: a private tmux server
 # (its own socket, status line off, no escape delay), 80x25 windows, TERM and locale pinned.
 # Every test starts its programs through `start`, so that all of them meet the same terminal.
@@ -71,7 +72,7 @@ start() {
     case $1 in
       -c) start_dir=$2; shift 2 ;;
       -s) start_size=$2; shift 2 ;;
-      -e) start_mode=exec; shift ;;
+      -e) start_mode="exec"; shift ;;
       *) break ;;
     esac
   done

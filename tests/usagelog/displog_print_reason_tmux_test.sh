@@ -1,0 +1,49 @@
+#!/bin/sh
+# DISPLOG in a real terminal (tmux, 80x25) printing its log through a print command that takes
+# the log, then fails with a reason longer than a row: the reason, read from what the command
+# wrote, must show whole on the rows kept for it (22, 24 and 25), word for word.
+#   displog_print_reason_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
+# Needs no standard input. Exits 77 (skipped) when tmux is not installed.
+set -u
+absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+displog=$(absolute "$1")
+builder=$(absolute "$2")
+. "$(dirname "$0")/../support/tmux_lib.sh"
+tmux_setup logreason
+
+mkdir -p "$work/C/VRD" "$work/cwd"
+"$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
+printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
+chmod +x "$work/C/VRD/LAUNCHER"
+reason="lp: the LABELS queue is paused because the label stock ran out; reload the stock, then release the queue with cupsenable LABELS-ZEBRA"
+cat > "$work/cwd/lp" <<LP
+#!/bin/sh
+cat >/dev/null
+echo "$reason" >&2
+exit 1
+LP
+chmod +x "$work/cwd/lp"
+
+start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="|./lp" "$displog"
+keys() { T send-keys -t log "$@" 2>/dev/null; }
+expect log "Enter Drug Name" "name prompt"
+keys A M Enter
+expect log "Select Drug wanted" "pick list"
+keys 1 Enter
+expect log "Correct Drug ?" "drug shown"
+keys Enter
+expect log "Include another DRUG in this log ?" "another drug asked"
+keys Enter
+expect log "ENTER BEGINNING DATE OF LOG" "beginning date"
+keys Enter
+expect log "ENDING DATE" "ending date"
+keys Enter
+expect log "Put Log paper in printer, then - Press any Key" "paper prompt"
+keys Space
+expect log "LABELS-ZEBRA" "the reason's last word shows"
+shown=$(screen log | sed -n '22p;24,25p' | tr '\n' ' ' | sed 's/ *$//')
+whole="The print command \`./lp\` ended with status 1: $reason"
+check '[ "$shown" = "$whole" ]' "the reason shows whole on rows 22, 24 and 25"
+[ "$shown" = "$whole" ] || { echo "shown: '$shown'"; echo "whole: '$whole'"; screen log; }
+T kill-session -t log >/dev/null 2>&1
+finish

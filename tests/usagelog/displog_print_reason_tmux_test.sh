@@ -1,7 +1,8 @@
 #!/bin/sh
 # DISPLOG in a real terminal (tmux, 80x25) printing its log through a print command that takes
 # the log, then fails with a reason longer than a row: the reason, read from what the command
-# wrote, must show whole on the rows kept for it (22, 24 and 25), word for word.
+# wrote, must show whole on the rows kept for it (22 to 24), word for word, with the question that ends
+# the dialogue below it on row 25.
 #   displog_print_reason_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
@@ -41,9 +42,10 @@ keys Enter
 expect log "Put Log paper in printer, then - Press any Key" "paper prompt"
 keys Space
 expect log "LABELS-ZEBRA" "the reason's last word shows"
-shown=$(screen log | sed -n '22p;24,25p' | tr '\n' ' ' | sed 's/ *$//')
+shown=$(screen log | sed -n '22,24p' | tr '\n' ' ' | sed 's/ *$//')
 whole="The print command \`./lp\` ended with status 1: $reason"
-check '[ "$shown" = "$whole" ]' "the reason shows whole on rows 22, 24 and 25"
+check '[ "$shown" = "$whole" ]' "the reason shows whole on rows 22 to 24"
+check 'screen log | sed -n 25p | grep -q "^Print the whole log again from the first page ?"' "the question below the reason"
 [ "$shown" = "$whole" ] || { echo "shown: '$shown'"; echo "whole: '$whole'"; screen log; }
 T kill-session -t log >/dev/null 2>&1
 finish

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "common/program.h"
@@ -28,16 +27,6 @@ ActiveColors ColorsOf(const ParameterRecord& parameters);
 // unreadable or short file fails (the message says which); the caller reports it and ends.
 Status LoadParameters(Program& program, bool withWorkFile);
 
-// What SETTINGS works on while it runs.
-struct ParameterEdit {
-  std::unique_ptr<RecordFile> file;  // SETTINGS.DAT, open until the save or the leave
-  bool newFile = false;              // the file was empty: the new-file values are in use
-  std::string dataDirectoryText;     // working texts, 20 characters, untrimmed
-  std::string programDirectoryText;
-  Status versionRepair;  // the outcome of the RecordVersion write, when one was made
-  Status locking;        // how the read lock was taken (kNoLocks: the folder keeps none)
-};
-
 // SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so
 // that no program reads a record half saved and two saves leave one whole record. A lock held
 // at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
@@ -48,11 +37,5 @@ Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, St
 // when the write or the flush fails (to give the file back its old bytes).
 Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,
                             const std::function<void()>& onFailure = nullptr);
-
-// SETTINGS: opens (creating when absent) SETTINGS.DAT, takes the new-file values for an empty
-// file or reads record 1, writes a RecordVersion other than 1 back as 1 at once (flushed),
-// applies the repairs of blank directories, colours of 0 and label options, and sets
-// ActiveColors in SETTINGS' numbering (a black background is 8).
-Status LoadParametersForEdit(Program& program, ParameterEdit* edit);
 
 }  // namespace vrd

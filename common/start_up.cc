@@ -21,8 +21,8 @@ void ShowFileProblem(Program& p, const Status& s) {
   WriteWrapped(p, RowsFromTo(kFileProblemRow, kScreenRows), CapitalizedFirst(s.message()));
 }
 
-// Rows 5 and 6 of the missing-file dialogue, in the error colours, which stay current; the
-// host's reason the file could not be opened, if there was one, from row 10.
+}  // namespace
+
 void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus) {
   UseErrorColors(p);
   WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
@@ -34,8 +34,6 @@ bool HasData(RecordFile* file) {
   uint64_t bytes = 0;
   return file && file->SizeBytes(&bytes).ok() && bytes > 0;
 }
-
-}  // namespace
 
 Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why, std::string_view advice) {
   Screen& screen = p.screen();
@@ -85,16 +83,6 @@ DrugFileCheck CheckMainDataFile(Program& p) {
   WaitForKey(p);
   check.outcome = EndToSystem(p, 1);
   return check;
-}
-
-std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus) {
-  if (HasData(rxIndex)) return std::nullopt;
-  ShowNoValidFile(p, "RXINDEX.DAT", openStatus);
-  WriteAt(p, 8, 1, "Please run the DATAINIT program! - Press any Key");
-  p.screen().Locate(8, 48);
-  UseInputColors(p);
-  WaitForKey(p);
-  return EndToSystem(p, 1);
 }
 
 }  // namespace vrd

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/hand_over.h"
@@ -31,9 +32,10 @@ struct DrugFileCheck {
 };
 DrugFileCheck CheckMainDataFile(Program& p);
 
-// The main data file check of RXCOPY, on RXINDEX.DAT as opened by the caller (null when it
-// could not be opened: openStatus says why). Returns the end of the program when the file has
-// no data.
-std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus);
+// The main data file checks' shared parts: whether a file is open and holds data, and rows 5
+// and 6 of the missing-file dialogue in the error colours (which stay current), with the
+// host's reason the file could not be opened, if there was one, from row 10.
+bool HasData(RecordFile* file);
+void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus);
 
 }  // namespace vrd

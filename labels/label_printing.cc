@@ -43,8 +43,7 @@ bool AskToTryAgain(Program& p, const Status& failure) {
   UseNormalColors(p);
   WriteAt(p, 22, 1, "Try printing again ?");
   std::string answer = "N";
-  EditField(p, 22, 22, KindYesNo, answer, 1);
-  if (p.fieldResult == ResultEscape || answer != "Y") return false;
+  if (EditField(p, 22, 22, KindYesNo, answer, 1) == ResultEscape || answer != "Y") return false;
   ClearFailureRows(p);
   return true;
 }

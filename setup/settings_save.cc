@@ -12,7 +12,7 @@ Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
   WriteLineAt(p, kMessageRow, 1, "SATISFIED WITH THESE ANSWERS ?");
   if (afterFailedSave) WriteAt(p, kMessageRow, 35, "(Y TRIES THE SAVE AGAIN, ESC LEAVES)");
   std::string answer = "N";
-  EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
+  const FieldResult ended = EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
   if (answer == "Y") return Confirmation::kSave;
   UseNormalColors(p);
   ClearLine(p, kMessageRow);
@@ -20,8 +20,8 @@ Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
     ClearLine(p, kSecondMessageRow);
     ClearHostReason(s);
   }
-  if (afterFailedSave && p.fieldResult == ResultEscape) return Confirmation::kLeave;
-  return p.fieldResult == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
+  if (afterFailedSave && ended == ResultEscape) return Confirmation::kLeave;
+  return ended == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
 }
 
 namespace {

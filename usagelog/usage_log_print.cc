@@ -91,8 +91,7 @@ class LogPrinting final {
     WriteAt(p_, 23, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
     std::string answer = "N";
-    EditField(p_, 23, 49, KindYesNo, answer, 1);
-    const bool again = p_.fieldResult != ResultEscape && answer == "Y";
+    const bool again = EditField(p_, 23, 49, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
     ClearLine(p_, 23);
     ClearProblemRows(p_);
     return again;

@@ -35,7 +35,7 @@ class RxCopyTest : public ::testing::Test {
     testing::InstallFiles(host, files.Build());
     host.WriteFile(std::string(testing::kDataDir) + "DRUGS.DAT",
                    testing::DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
-    return testing::ProgramRun(testing::Program::kRxCopy, host, keys);
+    return testing::ProgramRun(testing::ProgramToRun::kRxCopy, host, keys);
   }
   // The screen at the moment the script runs out.
   std::string ScreenWhenKeysRunOut(const std::string& keys) {
@@ -132,7 +132,7 @@ TEST_F(RxCopyTest, CopiesAndCondensedPrintLineEnds) {
   ScriptedHost none;
   testing::InstallParameters(none, parameters);
   testing::InstallFiles(none, files.Build());
-  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, none, "12345{Enter}Y"));
+  ExpectBackToLauncher(testing::ProgramRun(testing::ProgramToRun::kRxCopy, none, "12345{Enter}Y"));
   EXPECT_EQ(none.printed(), std::string("\0\x1b\x0f\r\n\x12\r\n", 8));
 }
 
@@ -437,7 +437,7 @@ TEST_F(RxCopyTest, MissingLabelLayoutIsReportedInsteadOfPrinting) {
   dataset::DataFiles built = files.Build();
   built.erase("LABEL.DAT");
   testing::InstallFiles(host, built);
-  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, host, "12345{Enter}x"));
+  ExpectBackToLauncher(testing::ProgramRun(testing::ProgramToRun::kRxCopy, host, "12345{Enter}x"));
   EXPECT_EQ(host.printerOpens(), 0);
 }
 

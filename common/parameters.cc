@@ -58,14 +58,18 @@ Status LoadParameters(Program& program, bool withWorkFile) {
 
 // Under a shared lock, so that a save at another terminal is never seen half done; a file
 // system without locks is read as it is.
-Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking) {
-  Status s = LockWithPatience(program, file.file(), LockKind::kShared, 0, kParameterRecordLength,
-                              {kSettingsLockRow, "SETTINGS.DAT is being saved at another terminal - waiting"});
+Status ReadParameterRecord(RecordFile& file, LockWaitTold& wait, Bytes* record, Status* locking) {
+  Status s = LockWithPatience(file.file(), LockKind::kShared, 0, kParameterRecordLength, wait);
   if (locking) *locking = s;
   if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
   s = file.Read(1, record);
   file.file().Lock(LockKind::kUnlocked, 0, kParameterRecordLength).Ignore();  // closing would drop it too
   return s;
+}
+
+Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking) {
+  ScreenLockWait wait(program, {kSettingsLockRow, kSettingsBeingSaved});
+  return ReadParameterRecord(file, wait, record, locking);
 }
 
 Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/lock_wait.h"
 #include "common/program.h"
 #include "host/files.h"
 
@@ -31,7 +32,13 @@ Status LoadParameters(Program& program, bool withWorkFile);
 // that no program reads a record half saved and two saves leave one whole record. A lock held
 // at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
 inline constexpr int kSettingsLockRow = 24;
-// *locking, when given, is how the lock was taken (kNoLocks: the folder keeps none).
+// The one read of record 1 every program and vrd-check make: under the shared lock, the wait
+// for a save told as the caller tells it (kSettingsBeingSaved its words); without locks (or
+// when the lock fails otherwise) the record is read as it is. *locking, when given, is how the
+// lock was taken (kNoLocks: the folder keeps none).
+inline constexpr const char* kSettingsBeingSaved = "SETTINGS.DAT is being saved at another terminal - waiting";
+Status ReadParameterRecord(RecordFile& file, LockWaitTold& wait, Bytes* record, Status* locking = nullptr);
+// ReadParameterRecord with the wait on row kSettingsLockRow of the program's screen.
 Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking = nullptr);
 // Writes and flushes record 1 under the lock; onFailure, when given, runs still under the lock
 // when the write or the flush fails (to give the file back its old bytes).

@@ -71,6 +71,37 @@ TEST_F(SharedDataTest, WordsOfAWaitTooLongForTheirRowShowTheyWereCut) {
   EXPECT_EQ(Row(host, kSettingsLockRow), "");
 }
 
+// The read every program and vrd-check make, with the wait told as the caller tells it: begun
+// once after the first refusal, ended once whether the lock came or not, never told when the
+// lock is free.
+TEST_F(SharedDataTest, TheReadOfTheParametersTellsItsWaitThroughTheCaller) {
+  struct Told final : LockWaitTold {
+    void Begin() override { said += "begin "; }
+    void Pause(int) override { ++pauses; }
+    void End() override { said += "end"; }
+    std::string said;
+    int pauses = 0;
+  };
+  std::unique_ptr<RecordFile> file;
+  ASSERT_TRUE(OpenRecordFile(host.files(), "SETTINGS.DAT", OpenMode::kReadOnly, 128, &file).ok());
+  Bytes record;
+  Told free;
+  ASSERT_TRUE(ReadParameterRecord(*file, free, &record).ok());
+  EXPECT_EQ(free.said, "");
+  EXPECT_EQ(record.size(), 128u);
+
+  ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
+  Told held;
+  Status locking;
+  const Status s = ReadParameterRecord(*file, held, &record, &locking);
+  EXPECT_EQ(s.code(), Status::Code::kLocked);
+  EXPECT_NE(s.message().find("SETTINGS.DAT stayed in use at another terminal"), std::string::npos) << s.message();
+  EXPECT_EQ(locking.code(), Status::Code::kLocked);
+  EXPECT_EQ(held.said, "begin end");
+  EXPECT_EQ(held.pauses, kLockTries - 1);
+  EXPECT_EQ(host.pauses(), 0) << "the caller's pauses, not the host's";
+}
+
 TEST_F(SharedDataTest, SettingsHeldPastTheBoundEndsTheProgramSayingWhy) {
   ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
   host.Type("x");

@@ -29,7 +29,7 @@ Status PrintOnce(Program& p, const LabelLines& label) {
 
 void ClearFailureRows(Program& p) {
   UseNormalColors(p);
-  for (int row = 22; row <= 25; ++row) ClearLine(p, row);
+  ClearRows(p, 22, 25);
 }
 
 // The reason takes row 23 and, when it is longer, rows 24 and 25; the question is on row 22.

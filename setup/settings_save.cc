@@ -131,7 +131,7 @@ Outcome AfterSave(SettingsSession& s) {
   Program& p = s.p;
   s.edit.file.reset();
   UseNormalColors(p);
-  for (int row = 19; row <= 23; ++row) ClearLine(p, row);
+  ClearRows(p, 19, 23);
   ClearHostReason(s);
   WriteAt(p, 21, 1, "Do you want to create a NEW set of VRD data files now ?");
   std::string answer = "N";

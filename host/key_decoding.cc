@@ -19,26 +19,20 @@ struct CapabilityKey {
 // rxvt-unicode's, and tmux's under TERM=vt220) has its Home and End: the suite has no other use
 // for them. Page keys, the keypad's centre, Back-tab and F1 to F12 keep their PC scan codes.
 constexpr std::array kCapabilityKeys = {
-    CapabilityKey{"kcuu1", keys::Up},      CapabilityKey{"kri", keys::Up},
-    CapabilityKey{"kcud1", keys::Down},    CapabilityKey{"kind", keys::Down},
-    CapabilityKey{"kcub1", keys::Left},    CapabilityKey{"kLFT", keys::Left},
-    CapabilityKey{"kcuf1", keys::Right},   CapabilityKey{"kRIT", keys::Right},
-    CapabilityKey{"khome", keys::Home},    CapabilityKey{"kHOM", keys::Home},
-    CapabilityKey{"ka1", keys::Home},      CapabilityKey{"kfnd", keys::Home},
-    CapabilityKey{"kend", keys::End},      CapabilityKey{"kEND", keys::End},
-    CapabilityKey{"kc1", keys::End},       CapabilityKey{"kslt", keys::End},
-    CapabilityKey{"kich1", keys::Insert},  CapabilityKey{"kIC", keys::Insert},
-    CapabilityKey{"kdch1", keys::Delete},  CapabilityKey{"kDC", keys::Delete},
-    CapabilityKey{"kbs", keys::Backspace}, CapabilityKey{"kent", keys::Enter},
-    CapabilityKey{"kpp", Key{true, 73}},   CapabilityKey{"ka3", Key{true, 73}},
-    CapabilityKey{"knp", Key{true, 81}},   CapabilityKey{"kc3", Key{true, 81}},
-    CapabilityKey{"kb2", Key{true, 76}},   CapabilityKey{"kcbt", Key{true, 15}},
-    CapabilityKey{"kf1", Key{true, 59}},   CapabilityKey{"kf2", Key{true, 60}},
-    CapabilityKey{"kf3", Key{true, 61}},   CapabilityKey{"kf4", Key{true, 62}},
-    CapabilityKey{"kf5", Key{true, 63}},   CapabilityKey{"kf6", Key{true, 64}},
-    CapabilityKey{"kf7", Key{true, 65}},   CapabilityKey{"kf8", Key{true, 66}},
-    CapabilityKey{"kf9", Key{true, 67}},   CapabilityKey{"kf10", Key{true, 68}},
-    CapabilityKey{"kf11", Key{true, 133}}, CapabilityKey{"kf12", Key{true, 134}},
+    CapabilityKey{"kcuu1", keys::Up},      CapabilityKey{"kri", keys::Up},       CapabilityKey{"kcud1", keys::Down},
+    CapabilityKey{"kind", keys::Down},     CapabilityKey{"kcub1", keys::Left},   CapabilityKey{"kLFT", keys::Left},
+    CapabilityKey{"kcuf1", keys::Right},   CapabilityKey{"kRIT", keys::Right},   CapabilityKey{"khome", keys::Home},
+    CapabilityKey{"kHOM", keys::Home},     CapabilityKey{"ka1", keys::Home},     CapabilityKey{"kfnd", keys::Home},
+    CapabilityKey{"kend", keys::End},      CapabilityKey{"kEND", keys::End},     CapabilityKey{"kc1", keys::End},
+    CapabilityKey{"kslt", keys::End},      CapabilityKey{"kich1", keys::Insert}, CapabilityKey{"kIC", keys::Insert},
+    CapabilityKey{"kdch1", keys::Delete},  CapabilityKey{"kDC", keys::Delete},   CapabilityKey{"kbs", keys::Backspace},
+    CapabilityKey{"kent", keys::Enter},    CapabilityKey{"kpp", Key{true, 73}},  CapabilityKey{"ka3", Key{true, 73}},
+    CapabilityKey{"knp", Key{true, 81}},   CapabilityKey{"kc3", Key{true, 81}},  CapabilityKey{"kb2", Key{true, 76}},
+    CapabilityKey{"kcbt", Key{true, 15}},  CapabilityKey{"kf1", Key{true, 59}},  CapabilityKey{"kf2", Key{true, 60}},
+    CapabilityKey{"kf3", Key{true, 61}},   CapabilityKey{"kf4", Key{true, 62}},  CapabilityKey{"kf5", Key{true, 63}},
+    CapabilityKey{"kf6", Key{true, 64}},   CapabilityKey{"kf7", Key{true, 65}},  CapabilityKey{"kf8", Key{true, 66}},
+    CapabilityKey{"kf9", Key{true, 67}},   CapabilityKey{"kf10", Key{true, 68}}, CapabilityKey{"kf11", Key{true, 133}},
+    CapabilityKey{"kf12", Key{true, 134}},
 };
 
 constexpr auto kCapabilityNames = [] {
@@ -55,12 +49,12 @@ struct SequenceKey {
 // Home, End, Insert, Delete and the arrows as common emulators send them, in both cursor-key
 // modes: a terminal description names one form, and a user's emulator may send another.
 constexpr std::array kEmulatorForms = {
-    SequenceKey{"\033[1~", keys::Home}, SequenceKey{"\033[7~", keys::Home}, SequenceKey{"\033[H", keys::Home},
-    SequenceKey{"\033OH", keys::Home},  SequenceKey{"\033[4~", keys::End},  SequenceKey{"\033[8~", keys::End},
-    SequenceKey{"\033[F", keys::End},   SequenceKey{"\033OF", keys::End},   SequenceKey{"\033[2~", keys::Insert},
-    SequenceKey{"\033[3~", keys::Delete}, SequenceKey{"\033[A", keys::Up},  SequenceKey{"\033OA", keys::Up},
-    SequenceKey{"\033[B", keys::Down},  SequenceKey{"\033OB", keys::Down},  SequenceKey{"\033[C", keys::Right},
-    SequenceKey{"\033OC", keys::Right}, SequenceKey{"\033[D", keys::Left},  SequenceKey{"\033OD", keys::Left},
+    SequenceKey{"\033[1~", keys::Home},   SequenceKey{"\033[7~", keys::Home}, SequenceKey{"\033[H", keys::Home},
+    SequenceKey{"\033OH", keys::Home},    SequenceKey{"\033[4~", keys::End},  SequenceKey{"\033[8~", keys::End},
+    SequenceKey{"\033[F", keys::End},     SequenceKey{"\033OF", keys::End},   SequenceKey{"\033[2~", keys::Insert},
+    SequenceKey{"\033[3~", keys::Delete}, SequenceKey{"\033[A", keys::Up},    SequenceKey{"\033OA", keys::Up},
+    SequenceKey{"\033[B", keys::Down},    SequenceKey{"\033OB", keys::Down},  SequenceKey{"\033[C", keys::Right},
+    SequenceKey{"\033OC", keys::Right},   SequenceKey{"\033[D", keys::Left},  SequenceKey{"\033OD", keys::Left},
 };
 
 std::optional<Key> DescriptionKey(std::string_view bytes, const TerminalKeyNames& description) {

@@ -38,7 +38,8 @@ std::optional<Key> DecodeKeySequence(std::string_view bytes, const TerminalKeyNa
 // 8 and 127, Ctrl+letter as its control code. Nothing for NUL or a character the code page lacks.
 std::optional<Key> KeyForCharacter(char32_t ch);
 
-// Every sequence that DecodeKeySequence knows by name on this terminal, each once: the description's named keys, then the emulators' forms it does not name itself.
+// Every sequence that DecodeKeySequence knows by name on this terminal, each once: the
+// description's named keys, then the emulators' forms it does not name itself.
 std::vector<std::string> DecodedSequences(const TerminalKeyNames& description);
 
 }  // namespace vrd

@@ -45,8 +45,7 @@ LabelLayoutBuilder::LabelLayoutBuilder(int linesPerLabel, int labelWidth) {
 }
 
 void LabelLayoutBuilder::RequireOnLabel(int line, int column, int length, const char* what) const {
-  if (line < 1 || line > layout_.LinesPerLabel || column < 1 || length < 1 ||
-      column + length - 1 > layout_.LabelWidth)
+  if (line < 1 || line > layout_.LinesPerLabel || column < 1 || length < 1 || column + length - 1 > layout_.LabelWidth)
     throw std::invalid_argument(std::string(what) + " at line " + std::to_string(line) + ", column " +
                                 std::to_string(column) + ", length " + std::to_string(length) +
                                 " is not on a label of " + std::to_string(layout_.LinesPerLabel) + " lines of " +

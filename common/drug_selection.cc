@@ -110,7 +110,7 @@ class Selection final {
         if (shown % kPageSize != 0) continue;
         const PickEnd page = AskPick(false);
         if (page != PickEnd::kMore) return Finish(page);
-        for (int row = kFirstListRow; row <= kLastListRow; ++row) ClearLine(p_, row);
+        ClearRows(p_, kFirstListRow, kLastListRow);
         UseInputColors(p_);
       }
       const PickEnd last = AskPick(true);

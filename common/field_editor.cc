@@ -15,7 +15,6 @@ class FieldEdit final {
 
   FieldResult Run() {
     text_.resize(size_t(width_), ' ');
-    p_.fieldResult = ResultAccepted;
     while (pos_ >= 1 && pos_ <= width_ && !ended_) {
       Show();
       Handle(p_.host.ReadKey());
@@ -26,7 +25,7 @@ class FieldEdit final {
     p_.screen().Write(text_);
     UseNormalColors(p_);
     p_.screen().WriteLine(" ");
-    return p_.fieldResult;
+    return result_;
   }
 
  private:
@@ -51,7 +50,7 @@ class FieldEdit final {
   }
 
   void End(FieldResult r) {
-    p_.fieldResult = r;
+    result_ = r;
     ended_ = true;
   }
 
@@ -152,6 +151,7 @@ class FieldEdit final {
   bool minusTyped_ = false;
   bool pointTyped_ = false;
   bool ended_ = false;
+  FieldResult result_ = ResultAccepted;
 };
 
 }  // namespace

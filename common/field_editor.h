@@ -10,7 +10,7 @@
 namespace vrd {
 
 // Edits text (in and out: exactly width characters on return, blank-padded, neither trimmed
-// nor aligned) at (row, column). Sets p.fieldResult and returns it. Afterwards the current
+// nor aligned) at (row, column). Returns which key ended it. Afterwards the current
 // colours are the normal colours and the field is shown in the input colours.
 FieldResult EditField(Program& p, int row, int column, FieldKind kind, std::string& text, int width);
 

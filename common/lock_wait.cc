@@ -1,17 +1,16 @@
 #include "common/lock_wait.h"
 
 #include <array>
+#include <utility>
 
 #include "common/screen_kit.h"
 #include "common/wrapped_text.h"
 
 namespace vrd {
 
-namespace {
-
 // The words of the wait go where the screen may already show something: what was there, the
 // cursor and the colours come back when the wait is over.
-class RowKeeper final {
+class ScreenLockWait::RowKeeper final {
  public:
   RowKeeper(Screen& screen, int row)
       : screen_(screen),
@@ -42,20 +41,35 @@ class RowKeeper final {
   std::array<Cell, kKept> cells_;
 };
 
-}  // namespace
+ScreenLockWait::ScreenLockWait(Program& p, LockWait wait) : p_(p), wait_(std::move(wait)) {}
+ScreenLockWait::~ScreenLockWait() = default;
 
-Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, uint64_t length, const LockWait& wait) {
+void ScreenLockWait::Begin() {
+  kept_ = std::make_unique<RowKeeper>(p_.screen(), wait_.row);
+  p_.screen().SetColors(wait_.colors.foreground, wait_.colors.background);
+  WriteAt(p_, wait_.row, 1, OnOneRow(wait_.words));
+}
+
+void ScreenLockWait::Pause(int milliseconds) { p_.host.Pause(milliseconds); }
+
+void ScreenLockWait::End() { kept_.reset(); }
+
+
+Status LockWithPatience(File& file, LockKind kind, uint64_t offset, uint64_t length, LockWaitTold& wait) {
   Status s = file.Lock(kind, offset, length);
   if (s.code() != Status::Code::kLocked) return s;
-  Screen& screen = p.screen();
-  RowKeeper keep(screen, wait.row);
-  screen.SetColors(wait.colors.foreground, wait.colors.background);
-  WriteAt(p, wait.row, 1, OnOneRow(wait.words));
+  wait.Begin();
   for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
-    p.host.Pause(kLockPauseMilliseconds);
+    wait.Pause(kLockPauseMilliseconds);
     s = file.Lock(kind, offset, length);
   }
+  wait.End();
   return s;
+}
+
+Status LockWithPatience(Program& p, File& file, LockKind kind, uint64_t offset, uint64_t length, const LockWait& wait) {
+  ScreenLockWait told(p, wait);
+  return LockWithPatience(file, kind, offset, length, told);
 }
 
 }  // namespace vrd

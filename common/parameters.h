@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "common/lock_wait.h"
 #include "common/program.h"
 #include "host/files.h"
 
@@ -37,32 +37,22 @@ ActiveColors ColorsOf(const ParameterRecord& parameters);
 // unreadable or short file fails (the message says which); the caller reports it and ends.
 Status LoadParameters(Program& program, bool withWorkFile);
 
-// What SETTINGS works on while it runs.
-struct ParameterEdit {
-  std::unique_ptr<RecordFile> file;  // SETTINGS.DAT, open until the save or the leave
-  bool newFile = false;              // the file was empty: the new-file values are in use
-  std::string dataDirectoryText;     // working texts, 20 characters, untrimmed
-  std::string programDirectoryText;
-  Status versionRepair;  // the outcome of the RecordVersion write, when one was made
-  Status locking;        // how the read lock was taken (kNoLocks: the folder keeps none)
-};
-
 // SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so
 // that no program reads a record half saved and two saves leave one whole record. A lock held
 // at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
 inline constexpr int kSettingsLockRow = 24;
-// *locking, when given, is how the lock was taken (kNoLocks: the folder keeps none).
+// The one read of record 1 every program and vrd-check make: under the shared lock, the wait
+// for a save told as the caller tells it (kSettingsBeingSaved its words); without locks (or
+// when the lock fails otherwise) the record is read as it is. *locking, when given, is how the
+// lock was taken (kNoLocks: the folder keeps none).
+inline constexpr const char* kSettingsBeingSaved = "SETTINGS.DAT is being saved at another terminal - waiting";
+Status ReadParameterRecord(RecordFile& file, LockWaitTold& wait, Bytes* record, Status* locking = nullptr);
+// ReadParameterRecord with the wait on row kSettingsLockRow of the program's screen.
 Status ReadParameterRecord(Program& program, RecordFile& file, Bytes* record, Status* locking = nullptr);
 // Writes and flushes record 1 under the lock; onFailure, when given, runs still under the lock
 // when the write or the flush fails (to give the file back its old bytes). A file replaced or
 // removed since it was opened is not written at all: kReplaced.
 Status WriteParameterRecord(Program& program, RecordFile& file, const Bytes& record,
                             const std::function<void()>& onFailure = nullptr);
-
-// SETTINGS: opens (creating when absent) SETTINGS.DAT, takes the new-file values for an empty
-// file or reads record 1, writes a RecordVersion other than 1 back as 1 at once (flushed),
-// applies the repairs of blank directories, colours of 0 and label options, and sets
-// ActiveColors in SETTINGS' numbering (a black background is 8).
-Status LoadParametersForEdit(Program& program, ParameterEdit* edit);
 
 }  // namespace vrd

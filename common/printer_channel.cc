@@ -45,7 +45,7 @@ constexpr int kFaultRow = 23;
 
 void ClearFaultRows(Program& p) {
   UseNormalColors(p);
-  for (int row = kFaultRow; row <= kFaultRow + 2; ++row) ClearLine(p, row);
+  ClearRows(p, kFaultRow, kFaultRow + 2);
 }
 
 // The fault and its reason; true when the user asks to try again, false on Esc.

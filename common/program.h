@@ -1,5 +1,5 @@
 // What one running program of the suite holds for all its routines: the host, the working
-// colours, the field editor's status word, the parameters and the data-file catalogue.
+// colours, the parameters and the data-file catalogue.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,6 @@ struct Program {
 
   Host& host;
   ActiveColors colors;
-  FieldResult fieldResult = ResultAccepted;
   ParameterRecord parameters;
   DataFileCatalogue catalogue;
   // The main data file, open for the whole run with the shared lock that tells other terminals

@@ -18,6 +18,10 @@ void ClearLine(Program& p, int row) {
   p.screen().WriteLine(std::string(79, ' '));
 }
 
+void ClearRows(Program& p, int first, int last) {
+  for (int row = first; row <= last; ++row) ClearLine(p, row);
+}
+
 void WaitForKey(Program& p) { p.host.ReadKey(); }
 
 void ShowTitle(Program& p, std::string_view title, int column) {

@@ -16,6 +16,9 @@ void UseErrorColors(Program& p);
 
 // Cursor to (row, 1); 79 blanks in the current colours and a line end (column 80 untouched).
 void ClearLine(Program& p, int row);
+// Rows first to last, each cleared as ClearLine does; the cursor ends at column 1 of the row
+// after last.
+void ClearRows(Program& p, int first, int last);
 // Waits for one key of any kind and discards it.
 void WaitForKey(Program& p);
 // Clears the screen in the normal colours, writes the title at (1, column) in the title

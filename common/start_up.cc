@@ -21,8 +21,8 @@ void ShowFileProblem(Program& p, const Status& s) {
   WriteWrapped(p, RowsFromTo(kFileProblemRow, kScreenRows), CapitalizedFirst(s.message()));
 }
 
-// Rows 5 and 6 of the missing-file dialogue, in the error colours, which stay current; the
-// host's reason the file could not be opened, if there was one, from row 10.
+}  // namespace
+
 void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus) {
   UseErrorColors(p);
   WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
@@ -35,24 +35,16 @@ bool HasData(RecordFile* file) {
   return file && file->SizeBytes(&bytes).ok() && bytes > 0;
 }
 
-// Why the main data file cannot serve, when it has no data: Ok where it is absent (its folder
-// too) or empty, which is what DATAINIT is for; otherwise the host's reason (no permission, a
-// folder in its place, an I/O error), where the files may well be there and whole, and making
-// a new set would erase them.
 Status WhyNotMissing(RecordFile* file, const Status& openStatus) {
   if (!openStatus.ok()) return openStatus.code() == Status::Code::kNotFound ? Status::Ok() : openStatus;
   uint64_t bytes = 0;
   return file->SizeBytes(&bytes);
 }
 
-// The main data file is there (or may be) but cannot be used: the host's reason, no offer of
-// new data files, and the end to the operating system.
 Outcome EndForUnusableDataFile(Program& p, const std::string& name, const Status& why) {
   return EndForUnusableFile(p, name + " cannot be used, so this program cannot start.", why,
                             "The data files were left as they are - Press any Key");
 }
-
-}  // namespace
 
 Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why, std::string_view advice) {
   Screen& screen = p.screen();
@@ -111,18 +103,6 @@ DrugFileCheck CheckMainDataFile(Program& p) {
   WaitForKey(p);
   check.outcome = EndToSystem(p, 1);
   return check;
-}
-
-std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus) {
-  if (HasData(rxIndex)) return std::nullopt;
-  const Status why = WhyNotMissing(rxIndex, openStatus);
-  if (!why.ok()) return EndForUnusableDataFile(p, "RXINDEX.DAT", why);
-  ShowNoValidFile(p, "RXINDEX.DAT", openStatus);
-  WriteAt(p, 8, 1, "Please run the DATAINIT program! - Press any Key");
-  p.screen().Locate(8, 48);
-  UseInputColors(p);
-  WaitForKey(p);
-  return EndToSystem(p, 1);
 }
 
 }  // namespace vrd

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/hand_over.h"
@@ -32,9 +33,20 @@ struct DrugFileCheck {
 };
 DrugFileCheck CheckMainDataFile(Program& p);
 
-// The main data file check of RXCOPY, on RXINDEX.DAT as opened by the caller (null when it
-// could not be opened: openStatus says why). Returns the end of the program when the file has
-// no data: the advice to run DATAINIT where it is absent or empty, the host's words otherwise.
-std::optional<Outcome> CheckRxIndexFile(Program& p, RecordFile* rxIndex, const Status& openStatus);
+// The main data file checks' shared parts: whether a file is open and holds data, and rows 5
+// and 6 of the missing-file dialogue in the error colours (which stay current), with the
+// host's reason the file could not be opened, if there was one, from row 10.
+bool HasData(RecordFile* file);
+void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus);
+
+// Why the main data file cannot serve, when it has no data: Ok where it is absent (its folder
+// too) or empty, which is what DATAINIT is for; otherwise the host's reason (no permission, a
+// folder in its place, an I/O error), where the files may well be there and whole, and making
+// a new set would erase them.
+Status WhyNotMissing(RecordFile* file, const Status& openStatus);
+
+// The main data file is there (or may be) but cannot be used: the host's reason, no offer of
+// new data files, and the end to the operating system.
+Outcome EndForUnusableDataFile(Program& p, const std::string& name, const Status& why);
 
 }  // namespace vrd

@@ -36,20 +36,32 @@ std::string ShownPath(const std::string& path) {
   return out + "\"";
 }
 
+// The wait for a save told on the progress line (where there is one), in plain sleeps.
+class ProgressLineLockWait final : public LockWaitTold {
+ public:
+  explicit ProgressLineLockWait(std::string words) : words_(std::move(words)) {}
+  void Begin() override { ProgressLine::Waiting(words_); }
+  void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+  void End() override { ProgressLine::End(); }
+
+ private:
+  const std::string words_;
+};
+
 }  // namespace
 
 Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
   std::unique_ptr<RecordFile> file;
   Status s = OpenRecordFile(fs, path, OpenMode::kReadOnly, kParameterRecordLength, &file);
   if (!s.ok()) return s;
-  for (int tries = 1;; ++tries) {
-    s = file->file().Lock(LockKind::kShared, 0, kParameterRecordLength);
-    if (s.code() != Status::Code::kLocked || tries == kLockTries) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
-  }
-  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
-  if (!s.ok() && s.code() != Status::Code::kNoLocks) return s;
-  return file->Read(1, record);
+  ProgressLineLockWait wait(kSettingsBeingSaved);
+  Status locking;
+  s = vrd::ReadParameterRecord(*file, wait, record, &locking);
+  // A lock that fails for a reason of its own (not held elsewhere, nor missing from the file
+  // system) is the check's failure: the record read without it may be one half saved.
+  const Status::Code lockCode = locking.code();
+  if (!locking.ok() && lockCode != Status::Code::kNoLocks && lockCode != Status::Code::kLocked) return locking;
+  return s;
 }
 
 Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out) {

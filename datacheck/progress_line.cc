@@ -46,10 +46,18 @@ void ProgressLine::Step(uint64_t done, uint64_t total) {
   std::fflush(stderr);
 }
 
+void ProgressLine::Waiting(const std::string& words) {
+  State& s = state();
+  if (!s.enabled) return;
+  s.shown = true;
+  std::fprintf(stderr, "\rvrd-check: %-58.58s", words.c_str());
+  std::fflush(stderr);
+}
+
 void ProgressLine::End() {
   State& s = state();
   if (!s.shown) return;
-  std::fprintf(stderr, "\r%*s\r", 60, "");
+  std::fprintf(stderr, "\r%*s\r", 70, "");
   std::fflush(stderr);
   s.shown = false;
 }

@@ -16,6 +16,8 @@ class ProgressLine final {
   static void File(const std::string& name);
   // How far the pass over it has got.
   static void Step(uint64_t done, uint64_t total);
+  // Words that are shown at once, in place of the file and its percentage: a wait.
+  static void Waiting(const std::string& words);
   // Takes the line away again.
   static void End();
 };

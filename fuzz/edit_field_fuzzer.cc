@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     const FieldResult result = EditField(p, row, column, kind, text, width);
     Require(result >= ResultAccepted && result <= ResultEscape, "one of the four results");
-    Require(result == p.fieldResult, "the result is left in the status word");
   } catch (const ScriptExhausted&) {
   }
   Require(text.size() == expected, "the text keeps the field's width");

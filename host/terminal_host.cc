@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -11,8 +12,10 @@
 #include <ctime>
 #include <cwchar>
 #include <iterator>
+#include <string_view>
 
 #include "host/cp437.h"
+#include "host/key_decoding.h"
 #include "host/printer_target.h"
 #include "host/signal_hold.h"
 #include "host/terminal_check.h"
@@ -73,19 +76,36 @@ int EscapeDelay() {
   return int(ms);
 }
 
-// Home, End, Insert and Delete as common emulators send them, wherever the terminal description
-// names other sequences for those keys (or none). A sequence the description already uses, or
-// one that begins a longer sequence it knows, is left alone.
-void DefineKeyVariants() {
-  static const struct {
-    const char* sequence;
-    int key;
-  } kVariants[] = {
-      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME}, {"\033[4~", KEY_END},
-      {"\033[8~", KEY_END},  {"\033[F", KEY_END},   {"\033OF", KEY_END},  {"\033[2~", KEY_IC},  {"\033[3~", KEY_DC},
-  };
-  for (const auto& v : kVariants)
-    if (key_defined(v.sequence) == 0) define_key(v.sequence, v.key);
+// The key codes curses returns for the sequences the suite decodes itself: far above its own
+// codes and the ones it gives the description's extended keys.
+constexpr int kFirstDecodedCode = 0x6000;
+
+// The description's key capabilities that the suite decodes, as the terminal names them.
+TerminalKeyNames ReadTerminalKeyNames() {
+  TerminalKeyNames names;
+  for (std::string_view capability : DecodedKeyCapabilities()) {
+    const std::string name(capability);
+    const char* sequence = tigetstr(name.c_str());
+    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1) || *sequence == '\0') continue;
+    names.push_back({name, sequence});
+  }
+  return names;
+}
+
+// Every sequence the suite decodes is given to curses under a code of its own, so that curses
+// only finds where a key's bytes end (with the escape delay) and the decoding is the suite's.
+// A sequence that begins a longer one the description knows, or one curses already has for a
+// key the suite does not decode, is left as curses has it.
+std::vector<std::string> HandKeySequencesToCurses(const TerminalKeyNames& description) {
+  std::vector<std::string> bound;
+  for (const std::string& sequence : DecodedSequences(description)) {
+    const bool named = std::any_of(description.begin(), description.end(),
+                                   [&](const NamedKeySequence& n) { return n.sequence == sequence; });
+    const int existing = key_defined(sequence.c_str());
+    if (existing < 0 || (existing > 0 && !named)) continue;
+    if (define_key(sequence.c_str(), kFirstDecodedCode + int(bound.size())) == OK) bound.push_back(sequence);
+  }
+  return bound;
 }
 
 // Starts curses on the terminal; the message says why not. A terminal smaller than 80x25 is
@@ -110,7 +130,6 @@ bool StartTerminal(std::string* why) {
   intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   set_escdelay(EscapeDelay());
-  DefineKeyVariants();
   return true;
 }
 
@@ -155,7 +174,6 @@ short PairFor(int f, int b) { return short(f * 8 + b); }
 constexpr short kWhiteOnBlack = 7 * 8 + 0;
 
 constexpr auto kRedrawInterval = std::chrono::milliseconds(50);
-constexpr Key kIgnoredKey{true, 0};  // a key the suite has no use for
 
 }  // namespace
 
@@ -178,6 +196,8 @@ Status TerminalHost::Create(std::unique_ptr<TerminalHost>* out) {
     host->shown_[b] = utf8 && wcwidth(wchar_t(g)) == 1 ? g : char32_t(Cp437Ascii(uint8_t(b)));
   }
   host->ChooseColours();
+  host->keyNames_ = ReadTerminalKeyNames();
+  host->decodedSequences_ = HandKeySequencesToCurses(host->keyNames_);
   *out = std::move(host);
   return Status::Ok();
 }
@@ -331,57 +351,15 @@ Key TerminalHost::ReadKey() {
 
 std::optional<Key> TerminalHost::Decode(int kind, uint32_t ch) {
   if (kind == KEY_CODE_YES) {
-    switch (ch) {
-      case KEY_UP:
-      case KEY_SR: return keys::Up;
-      case KEY_DOWN:
-      case KEY_SF: return keys::Down;
-      case KEY_LEFT:
-      case KEY_SLEFT: return keys::Left;
-      case KEY_RIGHT:
-      case KEY_SRIGHT: return keys::Right;
-      case KEY_HOME:
-      case KEY_SHOME:
-      case KEY_A1: return keys::Home;
-      case KEY_END:
-      case KEY_SEND:
-      case KEY_C1: return keys::End;
-      case KEY_IC:
-      case KEY_SIC: return keys::Insert;
-      case KEY_DC:
-      case KEY_SDC: return keys::Delete;
-      case KEY_BACKSPACE: return keys::Backspace;
-      case KEY_ENTER: return keys::Enter;
-      case KEY_PPAGE:
-      case KEY_A3: return Key{true, 73};
-      case KEY_NPAGE:
-      case KEY_C3: return Key{true, 81};
-      case KEY_B2: return Key{true, 76};
-      case KEY_BTAB: return Key{true, 15};
-      default: break;
-    }
-    if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key{true, int(59 + (ch - KEY_F(1)))};
-    if (ch == KEY_F(11) || ch == KEY_F(12)) return Key{true, int(133 + (ch - KEY_F(11)))};
+    // A code of the suite's own is a sequence it decodes; any other is a key the description
+    // names that the suite has no use for.
+    const uint32_t index = ch - uint32_t(kFirstDecodedCode);
+    if (ch >= uint32_t(kFirstDecodedCode) && index < decodedSequences_.size())
+      return DecodeKeySequence(decodedSequences_[index], keyNames_);
     return kIgnoredKey;
   }
   if (ch == 27) return AfterEscape();
-  return CharacterKey(ch);
-}
-
-std::optional<Key> TerminalHost::CharacterKey(uint32_t ch) const {
-  switch (ch) {
-    case 13:
-    case 10: return keys::Enter;
-    case 8:
-    case 127: return keys::Backspace;
-    case 0: return std::nullopt;
-    default: break;
-  }
-  if (ch < 32) return Key{false, int(ch)};  // Ctrl+A is 1, Tab 9, and so on
-  // A typed character is the code page byte with that glyph; one the code page lacks is
-  // not a key the suite can store.
-  if (std::optional<uint8_t> b = Cp437FromUnicode(char32_t(ch))) return keys::Char(*b);
-  return std::nullopt;
+  return KeyForCharacter(char32_t(ch));
 }
 
 // Esc arrives alone after the short escape delay. Anything that follows at once is the rest

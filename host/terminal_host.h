@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
+#include "host/key_decoding.h"
 #include "host/posix_files.h"
 
 namespace vrd {
@@ -54,13 +56,14 @@ class TerminalHost final : public Host {
   bool LargeEnough() const;
   void ShowTooSmall();
   std::optional<Key> Decode(int kind, uint32_t ch);
-  std::optional<Key> CharacterKey(uint32_t ch) const;
   Key AfterEscape();
 
   Screen screen_;
   PosixFileSystem files_;
   std::array<char32_t, 256> shown_{};  // what each byte is drawn as on this terminal
   Colours colours_ = Colours::kNone;
+  TerminalKeyNames keyNames_;                 // the description's keys the suite decodes
+  std::vector<std::string> decodedSequences_;  // by the code handed to curses, from the first
   std::array<Cell, kScreenRows * kScreenColumns> drawn_{};
   bool drawnValid_ = false;
   uint64_t drawnGeneration_ = 0;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kMenuRow = 20;
 
-void ClearRows(Program& p, int first, int last) {
-  for (int row = first; row <= last; ++row) ClearLine(p, row);
-}
-
 // The menu: 1 or 2, or 0 when the user leaves the drug with Esc.
 int AskAction(Program& p) {
   for (;;) {

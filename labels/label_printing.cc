@@ -29,7 +29,7 @@ Status PrintOnce(Program& p, const LabelLines& label) {
 
 void ClearFailureRows(Program& p) {
   UseNormalColors(p);
-  for (int row = 22; row <= 25; ++row) ClearLine(p, row);
+  ClearRows(p, 22, 25);
 }
 
 // The reason takes row 23 and, when it is longer, rows 24 and 25; the question is on row 22.
@@ -43,8 +43,7 @@ bool AskToTryAgain(Program& p, const Status& failure) {
   UseNormalColors(p);
   WriteAt(p, 22, 1, "Try printing again ?");
   std::string answer = "N";
-  EditField(p, 22, 22, KindYesNo, answer, 1);
-  if (p.fieldResult == ResultEscape || answer != "Y") return false;
+  if (EditField(p, 22, 22, KindYesNo, answer, 1) == ResultEscape || answer != "Y") return false;
   ClearFailureRows(p);
   return true;
 }

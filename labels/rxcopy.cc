@@ -13,6 +13,7 @@
 #include "common/wrapped_text.h"
 #include "labels/label_codes.h"
 #include "labels/label_printing.h"
+#include "labels/rx_index_check.h"
 #include "labels/rx_screen.h"
 #include "labels/sig_text.h"
 
@@ -34,9 +35,9 @@ bool AskRxNumber(Program& p, int32_t* rxNumber) {
     UseNormalColors(p);
     WriteLineAt(p, 22, 1, "Press ESC to Exit");
     WriteLineAt(p, 4, 1, "Enter R/X Number");
-    EditField(p, 4, 18, KindWholeNumber, text, 6);
-    if (p.fieldResult == ResultUp || p.fieldResult == ResultEscape) return false;
-    if (p.fieldResult == ResultDown) continue;
+    const FieldResult ended = EditField(p, 4, 18, KindWholeNumber, text, 6);
+    if (ended == ResultUp || ended == ResultEscape) return false;
+    if (ended == ResultDown) continue;
     UseNormalColors(p);
     ClearLine(p, 22);
     *rxNumber = RoundToInt32(ValueOfText(Trim(text)));

@@ -14,12 +14,17 @@ namespace vrd {
 
 namespace {
 
-// Edits a field with its starting value; gives the edited text, FieldResult in s.p.
-std::string Edit(SettingsSession& s, int field) {
+struct Edited {
+  std::string text;
+  FieldResult result;
+};
+
+// Edits a field with its starting value; gives the edited text and how the field was ended.
+Edited Edit(SettingsSession& s, int field) {
   const FieldPlace& place = PlaceOf(field);
-  std::string text = ShownValue(s, field);
-  EditField(s.p, place.row, place.column, place.kind, text, place.width);
-  return text;
+  Edited edited{ShownValue(s, field), ResultAccepted};
+  edited.result = EditField(s.p, place.row, place.column, place.kind, edited.text, place.width);
+  return edited;
 }
 
 void ShowInField(SettingsSession& s, int field, const std::string& text) {
@@ -36,16 +41,19 @@ void ShowRefusal(Program& p, const char* first, const char* second) {
   UseNormalColors(p);
 }
 
+// Each field's editing gives how its last edit was ended.
+
 // Fields 1 and 2: edited until the directory passes; it is kept in the working text.
-void EditDirectory(SettingsSession& s, int field) {
+FieldResult EditDirectory(SettingsSession& s, int field) {
   std::string& working = field == 1 ? s.edit.dataDirectoryText : s.edit.programDirectoryText;
   for (;;) {
-    const std::optional<std::string> kept = DirectoryRule(Edit(s, field), working);
+    const Edited edited = Edit(s, field);
+    const std::optional<std::string> kept = DirectoryRule(edited.text, working);
     if (kept) {
       working = *kept;
       ShowInField(s, field, working);
       ClearLine(s.p, kMessageRow);
-      return;
+      return edited.result;
     }
     ShowRefusal(s.p,
                 field == 1 ? "DATA DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG"
@@ -55,16 +63,17 @@ void EditDirectory(SettingsSession& s, int field) {
 }
 
 // Fields 3 to 10: edited until the colour passes; the screen is then painted in it at once.
-void EditColor(SettingsSession& s, int field) {
+FieldResult EditColor(SettingsSession& s, int field) {
   int16_t& colour = ColorOfField(s.p.colors, field);
   for (;;) {
-    const int v = KeyedColor(Edit(s, field), colour);
+    const Edited edited = Edit(s, field);
+    const int v = KeyedColor(edited.text, colour);
     if (ColorAcceptable(s.p.colors, field, v)) {
       colour = int16_t(v);
       ParameterScreen(s);
       ClearLine(s.p, kMessageRow);
       if (IsBackgroundField(field)) ClearLine(s.p, kSecondMessageRow);
-      return;
+      return edited.result;
     }
     const ColorMessage m = ColorMessageOf(field);
     ShowRefusal(s.p, m.first, m.second);
@@ -75,17 +84,18 @@ void EditColor(SettingsSession& s, int field) {
 // Only a number too wide for its mask (written by another program) is kept when its field is
 // walked past unchanged: it shows as stars, and walking past it must not turn it into 0. Any
 // other number is stored as its mask shows it, so a fee of 4.255 becomes 4.25.
-void EditNumber(SettingsSession& s, int field) {
+FieldResult EditNumber(SettingsSession& s, int field) {
   const std::string before = ShownValue(s, field);
-  const std::string edited = Edit(s, field);
+  const Edited edited = Edit(s, field);
   const bool overflowed = before.find('*') != std::string::npos;
-  if (overflowed && edited == PadRight(before, size_t(PlaceOf(field).width))) return;
-  const std::string shown = FormatMask(PlaceOf(field).mask, edited);
+  if (overflowed && edited.text == PadRight(before, size_t(PlaceOf(field).width))) return edited.result;
+  const std::string shown = FormatMask(PlaceOf(field).mask, edited.text);
   ShowInField(s, field, shown);
   ParameterRecord& r = s.p.parameters;
   if (field == kLastRxField) r.LastRxNumber = WholeOfMaskedText(shown);
   if (field == kLabelCountField) r.LabelCount = int16_t(WholeOfMaskedText(shown));
   if (field == kFeeField) r.ProfessionalFee = FeeOfMaskedText(shown);
+  return edited.result;
 }
 
 // A label option is "Y" or "N": a field rubbed out with Delete counts as "N".
@@ -103,8 +113,9 @@ void RefillRule(SettingsSession& s, char answer) {
   s.RunLayoutAfterSave = true;
 }
 
-void EditOption(SettingsSession& s, int field) {
-  const char answer = YesNoOf(Edit(s, field));
+FieldResult EditOption(SettingsSession& s, int field) {
+  const Edited edited = Edit(s, field);
+  const char answer = YesNoOf(edited.text);
   ShowInField(s, field, std::string(1, answer));
   if (field == kCondensedField) {
     s.p.parameters.CondensedLabels = answer;
@@ -112,13 +123,14 @@ void EditOption(SettingsSession& s, int field) {
     RefillRule(s, answer);
     s.p.parameters.AlphaRefill = answer;
   }
+  return edited.result;
 }
 
-void EditOneField(SettingsSession& s, int field) {
+FieldResult EditOneField(SettingsSession& s, int field) {
   if (field <= 2) return EditDirectory(s, field);
   if (IsColorField(field)) return EditColor(s, field);
   if (field <= kFeeField) return EditNumber(s, field);
-  EditOption(s, field);
+  return EditOption(s, field);
 }
 
 }  // namespace
@@ -126,8 +138,7 @@ void EditOneField(SettingsSession& s, int field) {
 WalkEnd WalkFields(SettingsSession& s, int startField) {
   int field = startField;
   for (;;) {
-    EditOneField(s, field);
-    switch (s.p.fieldResult) {
+    switch (EditOneField(s, field)) {
       case ResultAccepted:
         if (field == kFieldCount) return WalkEnd::kConfirm;
         ++field;

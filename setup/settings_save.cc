@@ -13,7 +13,7 @@ Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
   WriteLineAt(p, kMessageRow, 1, "SATISFIED WITH THESE ANSWERS ?");
   if (afterFailedSave) WriteAt(p, kMessageRow, 35, "(Y TRIES THE SAVE AGAIN, ESC LEAVES)");
   std::string answer = "N";
-  EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
+  const FieldResult ended = EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
   if (answer == "Y") return Confirmation::kSave;
   UseNormalColors(p);
   ClearLine(p, kMessageRow);
@@ -21,8 +21,8 @@ Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
     ClearLine(p, kSecondMessageRow);
     ClearHostReason(s);
   }
-  if (afterFailedSave && p.fieldResult == ResultEscape) return Confirmation::kLeave;
-  return p.fieldResult == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
+  if (afterFailedSave && ended == ResultEscape) return Confirmation::kLeave;
+  return ended == ResultUp ? Confirmation::kBackToCondensed : Confirmation::kRestart;
 }
 
 namespace {
@@ -133,7 +133,7 @@ Outcome AfterSave(SettingsSession& s) {
   Program& p = s.p;
   s.edit.file.reset();
   UseNormalColors(p);
-  for (int row = 19; row <= 23; ++row) ClearLine(p, row);
+  ClearRows(p, 19, 23);
   ClearHostReason(s);
   WriteAt(p, 21, 1, "Do you want to create a NEW set of VRD data files now ?");
   std::string answer = "N";

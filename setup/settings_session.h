@@ -2,8 +2,8 @@
 // working directory texts, and whether the label layout program follows the save.
 #pragma once
 
-#include "common/parameters.h"
 #include "common/program.h"
+#include "setup/parameter_edit.h"
 
 namespace vrd {
 

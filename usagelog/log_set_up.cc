@@ -53,7 +53,7 @@ Confirmed ConfirmAndAppend(Program& p, SelectedDrugList& list, const DrugChoice&
   list.entries.push_back(SelectedDrug{choice.recordNumber, choice.record.DrugName, 0});
   if (list.full()) return Confirmed::kListDone;
   if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", 36, "N") != "Y") return Confirmed::kListDone;
-  for (int row = 5; row <= 23; ++row) ClearLine(p, row);
+  ClearRows(p, 5, 23);
   return Confirmed::kAnotherLookup;
 }
 

@@ -93,8 +93,8 @@ class LogPrinting final {
     WriteAt(p_, endRow, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
     std::string answer = "N";
-    EditField(p_, endRow, 49, KindYesNo, answer, 1);
-    const bool again = p_.fieldResult != ResultEscape && answer == "Y";
+    const bool again = EditField(p_, endRow, 49, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
+    ClearLine(p_, endRow);
     ClearProblemRows(p_);
     return again;
   }

@@ -56,7 +56,7 @@ TEST_P(DirectoryFieldTest, TheFieldIsNamedAndTheProgramsRefuseToStart) {
   EXPECT_EQ(CheckDirectoryFields(Damaged(d)).message(), "the " + FieldName(d) + " in SETTINGS.DAT holds character " +
                                                             std::to_string(d.byte) + " at position " +
                                                             std::to_string(d.position) + ", which no path may hold");
-  for (testing::Program program : {testing::Program::kStocker, testing::Program::kDispLog, testing::Program::kRxCopy}) {
+  for (testing::ProgramToRun program : {testing::ProgramToRun::kStocker, testing::ProgramToRun::kDispLog, testing::ProgramToRun::kRxCopy}) {
     SCOPED_TRACE(testing::NameOf(program));
     ScriptedHost host;
     testing::InstallParameters(host, Damaged(d));
@@ -86,7 +86,7 @@ TEST_P(DirectoryFieldTest, SettingsNamesTheFieldAndKeepsTheUserOnItUntilKeyedAga
   const std::string keyAgain = d.data ? "{Enter}" : "{Enter}{Enter}";  // Enter keeps the damaged text
   const std::string good = d.data ? "C:\\VRD\\DAT\\" : "C:\\VRD\\";
   const testing::ProgramRun run(
-      testing::Program::kSettings, host,
+      testing::ProgramToRun::kSettings, host,
       "{Snap:told}x" + keyAgain + "{Snap:refused}" + good + "{Enter}" + std::string(d.data ? "{Enter}" : "") +
           "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Y{Enter}");
   EXPECT_EQ(Row(run.Snap("told"), 19), std::string(d.data ? "THE DATA" : "THE PROGRAM") +

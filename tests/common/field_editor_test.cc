@@ -78,7 +78,6 @@ TEST_F(FieldEditorTest, KeysFiltersAndExitValues) {
     const FieldResult r = EditField(p, 5, 10, c.kind, text, c.width);
     EXPECT_EQ(text, c.text) << c.what;
     EXPECT_EQ(r, c.result) << c.what;
-    EXPECT_EQ(p.fieldResult, c.result) << c.what;
     EXPECT_EQ(int(h.keysLeft()), c.keysLeft) << c.what;
   }
 }

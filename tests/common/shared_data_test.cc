@@ -33,7 +33,7 @@ class SharedDataTest : public ::testing::Test {
   // The next key STOCKER reads leaves it from the name prompt.
   Outcome StockerLeavingAtOnce() {
     host.Type("{Esc}");
-    return testing::RunToEnd(testing::Program::kStocker, host);
+    return testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   }
   ScriptedHost host;
 };
@@ -71,10 +71,41 @@ TEST_F(SharedDataTest, WordsOfAWaitTooLongForTheirRowShowTheyWereCut) {
   EXPECT_EQ(Row(host, kSettingsLockRow), "");
 }
 
+// The read every program and vrd-check make, with the wait told as the caller tells it: begun
+// once after the first refusal, ended once whether the lock came or not, never told when the
+// lock is free.
+TEST_F(SharedDataTest, TheReadOfTheParametersTellsItsWaitThroughTheCaller) {
+  struct Told final : LockWaitTold {
+    void Begin() override { said += "begin "; }
+    void Pause(int) override { ++pauses; }
+    void End() override { said += "end"; }
+    std::string said;
+    int pauses = 0;
+  };
+  std::unique_ptr<RecordFile> file;
+  ASSERT_TRUE(OpenRecordFile(host.files(), "SETTINGS.DAT", OpenMode::kReadOnly, 128, &file).ok());
+  Bytes record;
+  Told free;
+  ASSERT_TRUE(ReadParameterRecord(*file, free, &record).ok());
+  EXPECT_EQ(free.said, "");
+  EXPECT_EQ(record.size(), 128u);
+
+  ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
+  Told held;
+  Status locking;
+  const Status s = ReadParameterRecord(*file, held, &record, &locking);
+  EXPECT_EQ(s.code(), Status::Code::kLocked);
+  EXPECT_NE(s.message().find("SETTINGS.DAT stayed in use at another terminal"), std::string::npos) << s.message();
+  EXPECT_EQ(locking.code(), Status::Code::kLocked);
+  EXPECT_EQ(held.said, "begin end");
+  EXPECT_EQ(held.pauses, kLockTries - 1);
+  EXPECT_EQ(host.pauses(), 0) << "the caller's pauses, not the host's";
+}
+
 TEST_F(SharedDataTest, SettingsHeldPastTheBoundEndsTheProgramSayingWhy) {
   ASSERT_TRUE(host.HoldLockElsewhere("SETTINGS.DAT", LockKind::kExclusive, 0, 128).ok());
   host.Type("x");
-  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
+  const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   EXPECT_EQ(host.pauses(), kLockTries - 1);
   EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
   EXPECT_EQ(out.exitStatus, 1);
@@ -111,7 +142,7 @@ TEST_F(SharedDataTest, RxCopyHoldsTheDataSetOnItsIndexFileUntilItEnds) {
     whileRunning = TakeDataSetForReplacing(host.files(), {"C:\\VRD\\DAT\\RXINDEX.DAT"}, &held);
   });
   host.Type("{Esc}");
-  EXPECT_EQ(testing::RunToEnd(testing::Program::kRxCopy, host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::ProgramToRun::kRxCopy, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(whileRunning.code(), Status::Code::kLocked);
 }
 
@@ -162,7 +193,7 @@ TEST_F(SharedDataTest, FilesBeingReplacedAreWaitedForThenTheNewOnesAreTaken) {
 TEST_F(SharedDataTest, FilesStillBeingReplacedAreSaidAndTheLauncherFollows) {
   ASSERT_TRUE(host.HoldLockElsewhere(kDrugs, LockKind::kExclusive, kDataSetInUseByte, 1).ok());
   host.Type("x");
-  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
+  const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   EXPECT_EQ(out.programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 5), "The data files are being replaced at another terminal (DATAINIT is running).");
   EXPECT_EQ(Row(host, 6), "Nothing was changed here. Start this program again when it has finished.");
@@ -176,7 +207,7 @@ TEST_F(SharedDataTest, DataInitRefusesWhileAProgramHasTheDataSetOpen) {
   // STOCKER running at another terminal.
   ASSERT_TRUE(host.HoldLockElsewhere(kDrugs, LockKind::kShared, kDataSetInUseByte, 1).ok());
   host.Type("x");
-  EXPECT_EQ(testing::RunToEnd(testing::Program::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::ProgramToRun::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(Row(host, 8), "The data files are in use: a program of the suite has them open at another");
   EXPECT_EQ(Row(host, 14), "");  // the message waited for its key and was blanked
   EXPECT_EQ(host.ReadFile(kDrugs), precious);
@@ -185,13 +216,13 @@ TEST_F(SharedDataTest, DataInitRefusesWhileAProgramHasTheDataSetOpen) {
   // The other terminal has left: the usual question, and yes replaces the files.
   host.ReleaseLocksElsewhere();
   host.Type("Yk");
-  testing::RunToEnd(testing::Program::kDataInit, host);
+  testing::RunToEnd(testing::ProgramToRun::kDataInit, host);
   EXPECT_EQ(host.ReadFile(kDrugs), kEmptyDrugFile);
 }
 
 TEST_F(SharedDataTest, WithoutRecordLocksTheProgramSaysSoOnceAndGoesOn) {
   host.AddFault({FileOp::kLock, "", 0, -1, Status::Code::kNoLocks});
-  const testing::ProgramRun run(testing::Program::kStocker, host, "{Snap:notice}k{Esc}");
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host, "{Snap:notice}k{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(Row(run.Snap("notice"), 22), "Changes from two terminals at once are not protected on this data folder:");
   EXPECT_EQ(Row(run.Snap("notice"), 23), "its file system keeps no record locks. - Press any Key");

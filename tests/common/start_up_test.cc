@@ -26,7 +26,7 @@ class StartUpTest : public ::testing::Test {
 
 TEST_F(StartUpTest, MissingDrugFileOffersDataInitAndYesHandsOver) {
   host.Type("y");
-  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
+  const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   EXPECT_EQ(Row(host, 1), "                         DRUG INVENTORY MAINTENANCE");
   EXPECT_TRUE(ColorsAre(host, 1, 25, 28, testing::kTitleFg, testing::kTitleBg));
   EXPECT_EQ(Row(host, 5), "You have not run the DATAINIT program, or you have changed the data");
@@ -49,7 +49,7 @@ TEST_F(StartUpTest, NoEndsBackToTheSystemWithoutAHandOver) {
     std::filesystem::create_directories(h.driveC() + "/VRD/DAT");
     h.Type(answer);
     h.Type("x");  // the key for "Press any Key"
-    const Outcome out = testing::RunToEnd(testing::Program::kStocker, h);
+    const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, h);
     EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem) << answer;
     EXPECT_EQ(Row(h, 12), "                        I can't continue - Press any Key");
     EXPECT_EQ(h.screen().row(), 12);
@@ -63,26 +63,26 @@ TEST_F(StartUpTest, NoEndsBackToTheSystemWithoutAHandOver) {
 TEST_F(StartUpTest, AMissingDataDirectoryIsTheMissingFileItIs) {
   std::filesystem::remove_all(host.driveC() + "/VRD/DAT");
   host.Type("N ");
-  const Outcome out = testing::RunToEnd(testing::Program::kStocker, host);
+  const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
   EXPECT_EQ(out.exitStatus, 1);
 }
 
 TEST_F(StartUpTest, TheStartUpClearTakesTheNormalBackground) {
   host.Type("N ");
-  testing::RunToEnd(testing::Program::kStocker, host);
+  testing::RunToEnd(testing::ProgramToRun::kStocker, host);
   // Before "I can't continue" the whole screen was cleared in the normal colours; check
   // through a run that stops at the question instead.
   ScriptedHost h;
   testing::InstallParameters(h, testing::TestParameters());
-  EXPECT_TRUE(testing::ProgramRun(testing::Program::kStocker, h, "").ranOut());
+  EXPECT_TRUE(testing::ProgramRun(testing::ProgramToRun::kStocker, h, "").ranOut());
   EXPECT_TRUE(ColorsAre(h, 25, 1, 80, testing::kNormalFg, testing::kNormalBg));
   EXPECT_TRUE(ColorsAre(h, 2, 1, 80, testing::kNormalFg, testing::kNormalBg));
 }
 
 TEST_F(StartUpTest, RxCopyWithoutAnRxIndexSaysSoAndEnds) {
   host.Type("x");
-  const Outcome out = testing::RunToEnd(testing::Program::kRxCopy, host);
+  const Outcome out = testing::RunToEnd(testing::ProgramToRun::kRxCopy, host);
   EXPECT_EQ(Row(host, 1), "                               REPRINT RX LABEL");
   EXPECT_EQ(Row(host, 6), "directory.  In either case, I can't find a valid RXINDEX.DAT file");
   EXPECT_EQ(Row(host, 8), "Please run the DATAINIT program! - Press any Key");
@@ -96,7 +96,7 @@ TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
     ScriptedHost h;
     if (!contents.empty()) h.WriteFile("SETTINGS.DAT", contents);
     h.Type("x");
-    const Outcome out = testing::RunToEnd(testing::Program::kStocker, h);
+    const Outcome out = testing::RunToEnd(testing::ProgramToRun::kStocker, h);
     EXPECT_EQ(out.kind, Outcome::Kind::kEndToSystem);
     EXPECT_EQ(out.exitStatus, 1);
     EXPECT_NE(h.screen().Dump().find("Run SETTINGS"), std::string::npos) << h.screen().Dump();
@@ -108,9 +108,9 @@ TEST_F(StartUpTest, WithoutParametersTheProgramSaysWhyAndEnds) {
 // the message leaves free, and only its characters take the colours of the message.
 TEST_F(StartUpTest, ALongReasonTheFileCannotBeOpenedIsShownWhole) {
   const struct {
-    testing::Program program;
+    testing::ProgramToRun program;
     const char* file;
-  } cases[] = {{testing::Program::kStocker, "DRUGS.DAT"}, {testing::Program::kRxCopy, "RXINDEX.DAT"}};
+  } cases[] = {{testing::ProgramToRun::kStocker, "DRUGS.DAT"}, {testing::ProgramToRun::kRxCopy, "RXINDEX.DAT"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     ScriptedHost h;
@@ -143,11 +143,11 @@ TEST_F(StartUpTest, OnlyAnAbsentOrEmptyFileIsOfferedDataInit) {
       {"size", Trouble::kCannotBeMeasured, "Injected fault on C:\\VRD\\DAT\\"},
   };
   const struct {
-    testing::Program program;
+    testing::ProgramToRun program;
     const char* file;
-  } programs[] = {{testing::Program::kStocker, "DRUGS.DAT"},
-                  {testing::Program::kDispLog, "DRUGS.DAT"},
-                  {testing::Program::kRxCopy, "RXINDEX.DAT"}};
+  } programs[] = {{testing::ProgramToRun::kStocker, "DRUGS.DAT"},
+                  {testing::ProgramToRun::kDispLog, "DRUGS.DAT"},
+                  {testing::ProgramToRun::kRxCopy, "RXINDEX.DAT"}};
   for (const auto& t : troubles) {
     for (const auto& c : programs) {
       SCOPED_TRACE(std::string(t.name) + " " + testing::NameOf(c.program));
@@ -185,7 +185,7 @@ TEST_F(StartUpTest, OnlyAnAbsentOrEmptyFileIsOfferedDataInit) {
 TEST_F(StartUpTest, ALongReasonTheParametersCannotBeReadIsShownWholeAboveTheAdvice) {
   ScriptedHost h;
   h.AddFault({FileOp::kOpen, "SETTINGS.DAT", 0, -1, Status::Code::kIoError, testing::kLongHostReason});
-  testing::RunToEnd(testing::Program::kDispLog, h, "x");
+  testing::RunToEnd(testing::ProgramToRun::kDispLog, h, "x");
   EXPECT_EQ(Row(h, 5), "The suite's parameters cannot be read, so this program cannot start.");
   EXPECT_EQ(Row(h, 6), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
   EXPECT_EQ(Row(h, 7), "stopped answering while the file was being opened; the server said: connection");
@@ -212,7 +212,7 @@ TEST(CarryOutTest, ALongReasonAHandOverFailedWithIsShownWhole) {
   ScriptedHost host;
   testing::InstallParameters(host, testing::TestParameters());
   host.MakeProgramMissing("C:\\VRD\\LAUNCHER", testing::kLongHostReason);
-  const testing::ProgramRun run(testing::Program::kTagDesk, host, "k");
+  const testing::ProgramRun run(testing::ProgramToRun::kTagDesk, host, "k");
   ASSERT_TRUE(run.BackAtLauncher());
   host.Type("x");
   EXPECT_EQ(CarryOut(host, *run.outcome()), 1);

@@ -2,7 +2,8 @@
 # The programs started on terminals a user meets: 80x24 (most emulators' first size) waited
 # out with the notice, then the program once the window is 80x25; no terminal and a dumb one
 # refused with one line and nothing else written (no file created either); with ESCDELAY=300 an
-# arrow split over a slow link moves the cursor; Home as CSI 1~ under xterm-256color.
+# arrow split over a slow link moves the cursor; Home as CSI 1~ under xterm-256color; Home and
+# End under vt220 and rxvt-unicode, whose descriptions name CSI 1~ and CSI 4~ Find and Select.
 #   terminal_start_tmux_test.sh BIN_DIR
 set -u
 bin=$(cd "$1" && pwd)
@@ -58,6 +59,20 @@ T send-keys -t small -H 1b 5b 34 7e  # End as CSI 4~: the field's last column
 expect_cursor small "45,2" "End as CSI 4~ moves to the field's end"
 T send-keys -t small -H 1b 5b 48     # Home as CSI H
 expect_cursor small "26,2" "Home as CSI H"
+
+# Under vt220 and rxvt-unicode the keys tmux sends for Home and End (CSI 1~ and CSI 4~) are
+# what those descriptions call Find and Select.
+for term in vt220 rxvt-unicode; do
+  start "$term" env TERM=$term VRD_DRIVE_C="$work/c" "$bin/SETTINGS"
+  expect "$term" "VRD USER SELECTED PARAMETERS" "SETTINGS under TERM=$term"
+  expect_cursor "$term" "26,2" "... on the first field"
+  T send-keys -t "$term" End
+  expect_cursor "$term" "45,2" "End (Select under $term) moves to the field's end"
+  T send-keys -t "$term" Home
+  expect_cursor "$term" "26,2" "Home (Find under $term) moves to the field's start"
+  T send-keys -t "$term" -H 1b 5b 34 7e
+  expect_cursor "$term" "45,2" "... and End sent as its bytes"
+done
 
 start slow env ESCDELAY=300 VRD_DRIVE_C="$work/c" "$bin/SETTINGS"
 expect slow "VRD USER SELECTED PARAMETERS" "SETTINGS with ESCDELAY=300"

@@ -74,7 +74,7 @@ class StockerFileGone : public ::testing::TestWithParam<Meddling> {
 TEST_P(StockerFileGone, TheSaveIsRefusedToldAndStockerGoesBackToTheLauncher) {
   host.Type(std::string(kPickAmoxil) + kCountFifty);
   host.Then(Meddle());  // while "More Changes ?" waits
-  const testing::ProgramRun run(testing::Program::kStocker, host, "{Enter}{Snap:told}x");
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host, "{Enter}{Snap:told}x");
   EXPECT_TRUE(run.BackAtLauncher());
   const std::string told = Row(run.Snap("told"), 22);
   EXPECT_EQ(told, "DRUGS.DAT was replaced or removed while STOCKER ran - NOT saved - Press any Key");
@@ -87,7 +87,7 @@ TEST_P(StockerFileGone, TheSaveIsRefusedToldAndStockerGoesBackToTheLauncher) {
 TEST_P(StockerFileGone, APickIsRefusedToldAndStockerGoesBackToTheLauncher) {
   host.Type("AMO{Enter}");
   host.Then(Meddle());  // while the pick prompt waits
-  const testing::ProgramRun run(testing::Program::kStocker, host, "1{Enter}{Snap:told}x");
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host, "1{Enter}{Snap:told}x");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(Row(run.Snap("told"), 23), "DRUGS.DAT was replaced or removed while STOCKER ran - Press any Key");
   EXPECT_EQ(testing::FilesUnder(host.root()), filesAfterMeddling);
@@ -103,9 +103,9 @@ TEST(StockerFileGoneAgain, StartedAgainItSavesIntoTheNewFile) {
   testing::InstallDrugFile(host, Fixture());
   host.Type(std::string(kPickAmoxil) + kCountFifty);
   host.Then([&] { host.ReplaceFileElsewhere(kDrugsPath); });
-  EXPECT_TRUE(testing::ProgramRun(testing::Program::kStocker, host, "{Enter}x").BackAtLauncher());
+  EXPECT_TRUE(testing::ProgramRun(testing::ProgramToRun::kStocker, host, "{Enter}x").BackAtLauncher());
   EXPECT_TRUE(
-      testing::ProgramRun(testing::Program::kStocker, host, std::string(kPickAmoxil) + kCountFifty + "{Enter}{Esc}")
+      testing::ProgramRun(testing::ProgramToRun::kStocker, host, std::string(kPickAmoxil) + kCountFifty + "{Enter}{Esc}")
           .BackAtLauncher());
   DrugRecord d;
   ASSERT_TRUE(ReadDrug(*testing::OpenDrugs(host), 28, &d).ok());
@@ -120,7 +120,7 @@ TEST(StockerReadOnly, AFileThatMayOnlyBeReadIsToldAtThePickBeforeAnythingIsKeyed
   ScriptedHost host;
   testing::InstallDrugFile(host, Fixture());
   host.AddFault({FileOp::kLock, "DRUGS.DAT", 1, -1, Status::Code::kNotPermitted});
-  const testing::ProgramRun run(testing::Program::kStocker, host,
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host,
                                 std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(Row(run.Snap("told"), 23), "DRUGS.DAT may only be read here, so no change can be saved - Press any Key");
@@ -137,7 +137,7 @@ TEST(StockerCutShort, ASaveIntoAFileCutShortIsToldAsSuch) {
   const std::string shortened = Fixture().substr(0, 28 * 82 + 40);  // AMPICILLIN (29) cut through
   host.Type("AMP{Enter}1{Enter}" + std::string(kCountFifty));
   host.Then([&] { std::filesystem::resize_file(host.HostPath(kDrugsPath), shortened.size()); });
-  const testing::ProgramRun run(testing::Program::kStocker, host, "{Enter}{Snap:told}x{Snap:asked}");
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host, "{Enter}{Snap:told}x{Snap:asked}");
   EXPECT_EQ(Row(run.Snap("told"), 22), "The drug record was NOT saved: DRUGS.DAT was cut short - Press any Key");
   EXPECT_EQ(Row(run.Snap("asked"), 20), "More Changes ? N");
   EXPECT_EQ(host.ReadFile(kDrugsPath), shortened);
@@ -147,7 +147,7 @@ TEST(StockerCutShort, ASaveIntoAFileCutShortIsToldAsSuch) {
   testing::InstallDrugFile(picking, Fixture());
   picking.Type("AMP{Enter}");
   picking.Then([&] { std::filesystem::resize_file(picking.HostPath(kDrugsPath), shortened.size()); });
-  const testing::ProgramRun pick(testing::Program::kStocker, picking, "1{Enter}{Snap:told}x{Esc}{Esc}");
+  const testing::ProgramRun pick(testing::ProgramToRun::kStocker, picking, "1{Enter}{Snap:told}x{Esc}{Esc}");
   EXPECT_EQ(Row(pick.Snap("told"), 23), "DRUGS.DAT was cut short: drug record 29 is not in it - Press any Key");
   EXPECT_TRUE(pick.BackAtLauncher());
   EXPECT_EQ(picking.ReadFile(kDrugsPath), shortened);

@@ -56,7 +56,7 @@ class StockerTerminals : public ::testing::Test {
 TEST_F(StockerTerminals, ADrugChangedElsewhereIsRefusedAndToldAndTheUserMayLeave) {
   const std::string before = host.ReadFile(testing::kDrugsPath);
   ASSERT_TRUE(host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive, kAmoxilBytes, kDrugRecordLength).ok());
-  const testing::ProgramRun run(testing::Program::kStocker, host,
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host,
                                 std::string(kPickAmoxil) + "{Snap:told}x{Snap:again}{Esc}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   const std::string told = Row(run.Snap("told"), 23);
@@ -79,7 +79,7 @@ TEST_F(StockerTerminals, TheDrugGotAfterARefusalStartsFromWhatTheOtherTerminalWr
     SaveCountElsewhere(1000, float(counted.unitCost));
     host.ReleaseLocksElsewhere();
   });
-  const testing::ProgramRun run(testing::Program::kStocker, host,
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host,
                                 "x1{Enter}{Snap:drug}2500{Enter}500{Enter}{Enter}{Esc}");
   EXPECT_TRUE(run.BackAtLauncher());
   EXPECT_EQ(run.Snap("drug").Text(13, 24, 7), "   1000");
@@ -129,7 +129,7 @@ TEST_F(StockerTerminals, ADrugHeldHereIsRefusedElsewhereUntilItIsWrittenOrLeft) 
     h.Then([&] { tryElsewhere(&whileHeld); });
     h.Type(c.keys);
     h.Then([&] { tryElsewhere(&afterwards); });
-    EXPECT_TRUE(testing::ProgramRun(testing::Program::kStocker, h, "{Esc}").BackAtLauncher());
+    EXPECT_TRUE(testing::ProgramRun(testing::ProgramToRun::kStocker, h, "{Esc}").BackAtLauncher());
     EXPECT_EQ(whileHeld.code(), Status::Code::kLocked);
     EXPECT_TRUE(afterwards.ok()) << afterwards.message();
     auto drugs = testing::OpenDrugs(h);
@@ -146,14 +146,14 @@ TEST_F(StockerTerminals, OnlyThePickedDrugIsHeld) {
     other = host.HoldLockElsewhere(testing::kDrugsPath, LockKind::kExclusive,
                                    RecordLockOffset(kAmoxil + 1, kDrugRecordLength), kDrugRecordLength);
   });
-  testing::ProgramRun(testing::Program::kStocker, host, "{Esc}{Esc}");
+  testing::ProgramRun(testing::ProgramToRun::kStocker, host, "{Esc}{Esc}");
   EXPECT_TRUE(other.ok());
 }
 
 TEST_F(StockerTerminals, WithoutRecordLocksItSaysSoOnceAndCountsAsBefore) {
   host.AddFault({FileOp::kLock, "", 0, -1, Status::Code::kNoLocks});
   host.Type("k");  // the notice at start-up
-  const testing::ProgramRun run(testing::Program::kStocker, host,
+  const testing::ProgramRun run(testing::ProgramToRun::kStocker, host,
                                 std::string(kPickAmoxil) +
                                     "{Snap:pick}1"
                                     "50{Enter}"

@@ -409,7 +409,7 @@ TEST(Stocker, FailedSaveIsReportedAndTheFileKeepsTheOldRecord) {
     std::string fileAtTheMessage;
     host.Then([&] { fileAtTheMessage = host.ReadFile(testing::kDrugsPath); });
     // The changes are still held: the next try saves them.
-    const testing::ProgramRun run(testing::Program::kStocker, host, "{Snap:told}x{Snap:asked}{Enter}{Esc}");
+    const testing::ProgramRun run(testing::ProgramToRun::kStocker, host, "{Snap:told}x{Snap:asked}{Enter}{Esc}");
     ASSERT_TRUE(run.outcome());
     const Screen& told = run.Snap("told");
     EXPECT_EQ(Row(told, 22), code == Status::Code::kNoSpace

@@ -9,6 +9,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/rx_fixture.h"
 #include "tests/support/test_support.h"
+#include "tools/dataset/label_layout_builder.h"
 
 namespace vrd {
 namespace {
@@ -35,7 +36,7 @@ class RxCopyTest : public ::testing::Test {
     testing::InstallFiles(host, files.Build());
     host.WriteFile(std::string(testing::kDataDir) + "DRUGS.DAT",
                    testing::DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
-    return testing::ProgramRun(testing::Program::kRxCopy, host, keys);
+    return testing::ProgramRun(testing::ProgramToRun::kRxCopy, host, keys);
   }
   // The screen at the moment the script runs out.
   std::string ScreenWhenKeysRunOut(const std::string& keys) {
@@ -79,31 +80,28 @@ TEST_F(RxCopyTest, EveryItemTextWithRefillsInWordsAndCopiesPlacedInOrder) {
   rx.AuthorizedRefills = 2;
   rx.CurrentRefill = 3;  // more used than authorised: none remaining
   files.AddPrescription(rx);
-  LabelLayout l;
-  l.LinesPerLabel = 4;
-  l.LabelWidth = 50;
-  l.AuthorizedRefills = {1, 1, 10};
-  l.CurrentRefill = {1, 12, 9};
-  l.RefillsRemaining = {1, 22, 25};
-  l.RxNumber[2] = {2, 1, 6};
-  l.IssueDate[1] = {2, 8, 8};
-  l.Mfg[2] = {2, 17, 3};
-  l.Price[2] = {2, 21, 7};
-  l.Quantity[1] = {2, 29, 8};
-  l.RegistrationNumber = {2, 38, 9};
-  l.PatientName[2] = {3, 1, 25};
-  l.DoctorName[1] = {3, 27, 22};
-  l.Telephone = {4, 1, 14};
-  l.DrugName[2] = {4, 16, 25};
+  using enum dataset::LabelItem;
   // Later items overwrite earlier ones: the strength over the drug name, the initials over the
   // directions, the label codes over the initials.
-  l.Strength[1] = {4, 20, 3};
-  l.SigFirstLine = 4;
-  l.SigLineCount = 1;
-  l.SigColumn = 41;
-  l.SigWidth = 10;
-  l.PharmacistInitials[2] = {4, 45, 3};
-  l.LabelCodes = {4, 47, 4};
+  const LabelLayout l = dataset::LabelLayoutBuilder(4, 50)
+                            .Place(kAuthorizedRefills, 1, 1, 10)
+                            .Place(kCurrentRefill, 1, 12, 9)
+                            .Place(kRefillsRemaining, 1, 22, 25)
+                            .Place(kRxNumber, 2, 1, 6, 3)
+                            .Place(kIssueDate, 2, 8, 8, 2)
+                            .Place(kMfg, 2, 17, 3, 3)
+                            .Place(kPrice, 2, 21, 7, 3)
+                            .Place(kQuantity, 2, 29, 8, 2)
+                            .Place(kRegistrationNumber, 2, 38, 9)
+                            .Place(kPatientName, 3, 1, 25, 3)
+                            .Place(kDoctorName, 3, 27, 22, 2)
+                            .Place(kTelephone, 4, 1, 14)
+                            .Place(kDrugName, 4, 16, 25, 3)
+                            .Place(kStrength, 4, 20, 3, 2)
+                            .Directions(4, 41, 10, 1)
+                            .Place(kPharmacistInitials, 4, 45, 3, 3)
+                            .Place(kLabelCodes, 4, 47, 4)
+                            .layout();
   files.SetLabelLayout(l);
   ExpectBackToLauncher(Run("4711{Enter}Y"));
   const std::string expected = std::string("\0", 1) +
@@ -132,16 +130,12 @@ TEST_F(RxCopyTest, CopiesAndCondensedPrintLineEnds) {
   ScriptedHost none;
   testing::InstallParameters(none, parameters);
   testing::InstallFiles(none, files.Build());
-  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, none, "12345{Enter}Y"));
+  ExpectBackToLauncher(testing::ProgramRun(testing::ProgramToRun::kRxCopy, none, "12345{Enter}Y"));
   EXPECT_EQ(none.printed(), std::string("\0\x1b\x0f\r\n\x12\r\n", 8));
 }
 
 TEST_F(RxCopyTest, LinesWiderThan132BreakAfterThe132ndCharacter) {
-  LabelLayout l;
-  l.LinesPerLabel = 1;
-  l.LabelWidth = 140;
-  l.RxNumber[0] = {1, 133, 6};
-  files.SetLabelLayout(l);
+  files.SetLabelLayout(dataset::LabelLayoutBuilder(1, 140).Place(dataset::LabelItem::kRxNumber, 1, 133, 6).layout());
   parameters.LabelCount = 2;
   ExpectBackToLauncher(Run("12345{Enter}Y"));
   const std::string line = std::string(132, ' ') + "\r\n" + " 12345  \r\n";
@@ -437,7 +431,7 @@ TEST_F(RxCopyTest, MissingLabelLayoutIsReportedInsteadOfPrinting) {
   dataset::DataFiles built = files.Build();
   built.erase("LABEL.DAT");
   testing::InstallFiles(host, built);
-  ExpectBackToLauncher(testing::ProgramRun(testing::Program::kRxCopy, host, "12345{Enter}x"));
+  ExpectBackToLauncher(testing::ProgramRun(testing::ProgramToRun::kRxCopy, host, "12345{Enter}x"));
   EXPECT_EQ(host.printerOpens(), 0);
 }
 

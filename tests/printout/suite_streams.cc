@@ -21,7 +21,7 @@ std::string CondensedTwoCopyLabelStream() {
   InstallFiles(host, dataset::SmallRxDataSet().Build());
   host.WriteFile(std::string(kDataDir) + "DRUGS.DAT", DrugFileWithLabelCodes(28, {5, 0, 12, 0, 0, 0, 0, 0, 0, 0}));
   host.Type("12345{Enter}Y");
-  const Outcome outcome = testing::RunToEnd(testing::Program::kRxCopy, host);
+  const Outcome outcome = testing::RunToEnd(testing::ProgramToRun::kRxCopy, host);
   if (outcome.kind != Outcome::Kind::kHandOver || host.keysLeft() != 0)
     throw std::runtime_error("RXCOPY did not print the label");
   return host.printed();

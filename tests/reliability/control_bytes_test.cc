@@ -12,7 +12,7 @@
 namespace vrd {
 namespace {
 
-using testing::Suite;
+using testing::ProgramToRun;
 
 const std::string kHostile =
     "\x1b[2J\x1b]0;x\x07\x9b"
@@ -27,17 +27,17 @@ std::string GridBytes(ScriptedHost& host) {
 
 TEST(ControlBytes, AnEscapeInANameIsACellOnTheGrid) {
   struct Case {
-    Suite program;
+    ProgramToRun program;
     const char* file;
     size_t at;  // where the hostile bytes go
     std::string keys;
   } cases[] = {
       // AMOXICILLIN's name in DRUGS.DAT record 28 (after "AM", so the search still finds it).
-      {Suite::kStocker, "DRUGS.DAT", 82 * 27 + 2 + 2, "AM{Enter}"},
-      {Suite::kDispLog, "DRUGS.DAT", 82 * 27 + 2 + 2, "AM{Enter}"},
+      {ProgramToRun::kStocker, "DRUGS.DAT", 82 * 27 + 2 + 2, "AM{Enter}"},
+      {ProgramToRun::kDispLog, "DRUGS.DAT", 82 * 27 + 2 + 2, "AM{Enter}"},
       // JANE DOE's last name in PATIENTS.DAT record 1, and the drug name of R/X 12345.
-      {Suite::kRxCopy, "PATIENTS.DAT", 4 + 3, "12345{Enter}"},
-      {Suite::kRxCopy, "PRESFILE.DAT", 256 * 2 + 26 + 5, "12345{Enter}"},
+      {ProgramToRun::kRxCopy, "PATIENTS.DAT", 4 + 3, "12345{Enter}"},
+      {ProgramToRun::kRxCopy, "PRESFILE.DAT", 256 * 2 + 26 + 5, "12345{Enter}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(testing::NameOf(c.program)) + " with " + c.file);
@@ -86,13 +86,13 @@ TEST(ControlBytes, NamesOnTheLabelAndTheLogCarryNoPrinterCommand) {
       "\x1b"
       "E\x0f\x12";  // bold on, condensed on, condensed off
   struct Case {
-    Suite program;
+    ProgramToRun program;
     const char* file;
     size_t at;
     std::string keys;
   } cases[] = {
-      {Suite::kRxCopy, "PATIENTS.DAT", 4 + 3, "12345{Enter}y"},
-      {Suite::kRxCopy, "PRESFILE.DAT", 256 * 2 + 26 + 5, "12345{Enter}y"},
+      {ProgramToRun::kRxCopy, "PATIENTS.DAT", 4 + 3, "12345{Enter}y"},
+      {ProgramToRun::kRxCopy, "PRESFILE.DAT", 256 * 2 + 26 + 5, "12345{Enter}y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(testing::NameOf(c.program)) + " with " + c.file);

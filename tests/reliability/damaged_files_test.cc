@@ -17,7 +17,7 @@ namespace vrd {
 namespace {
 
 using testing::FileSet;
-using testing::Suite;
+using testing::ProgramToRun;
 
 void Put16(std::string& f, size_t at, int16_t v) {
   f.at(at) = char(uint16_t(v) & 0xff);
@@ -159,16 +159,17 @@ const Damage kDamages[] = {
 };
 
 // A file the program may write: SETTINGS' parameters, STOCKER's drugs.
-bool Owns(Suite program, const std::string& file) {
-  return (program == Suite::kSettings && file == "SETTINGS.DAT") || (program == Suite::kStocker && file == "DRUGS.DAT");
+bool Owns(ProgramToRun program, const std::string& file) {
+  return (program == ProgramToRun::kSettings && file == "SETTINGS.DAT") || (program == ProgramToRun::kStocker && file == "DRUGS.DAT");
 }
 
-const char* Expected(const Damage& d, Suite program) {
+const char* Expected(const Damage& d, ProgramToRun program) {
   switch (program) {
-    case Suite::kSettings: return d.settings;
-    case Suite::kStocker: return d.stocker;
-    case Suite::kRxCopy: return d.rxcopy;
-    case Suite::kDispLog: return d.displog;
+    case ProgramToRun::kSettings: return d.settings;
+    case ProgramToRun::kStocker: return d.stocker;
+    case ProgramToRun::kRxCopy: return d.rxcopy;
+    case ProgramToRun::kDispLog: return d.displog;
+    default: break;
   }
   return "";
 }
@@ -178,7 +179,7 @@ struct Ran {
   std::string printed;
 };
 
-Ran RunOver(Suite program, const FileSet& files, FileSet* after = nullptr) {
+Ran RunOver(ProgramToRun program, const FileSet& files, FileSet* after = nullptr) {
   ScriptedHost host;
   testing::Install(host, files);
   host.Type(testing::MainRoadKeys(program));
@@ -210,7 +211,7 @@ std::string NewRows(const std::string& seen, const std::string& usual) {
 TEST(DamagedFiles, EveryProgramMeetsEveryDamageWithAMessageOrItsUsualEnd) {
   const FileSet sound = testing::PharmacyFiles();
   int cases = 0;
-  for (Suite program : {Suite::kSettings, Suite::kStocker, Suite::kRxCopy, Suite::kDispLog}) {
+  for (ProgramToRun program : {ProgramToRun::kSettings, ProgramToRun::kStocker, ProgramToRun::kRxCopy, ProgramToRun::kDispLog}) {
     const Ran usual = RunOver(program, sound);
     for (const Damage& d : kDamages) {
       SCOPED_TRACE(std::string(testing::NameOf(program)) + " over " + d.what);

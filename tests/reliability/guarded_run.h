@@ -13,26 +13,17 @@
 
 namespace vrd::testing {
 
-// The four programs of the suite, as the harness names them.
-enum class Suite {
-  kSettings = int(Program::kSettings),
-  kStocker = int(Program::kStocker),
-  kRxCopy = int(Program::kRxCopy),
-  kDispLog = int(Program::kDispLog)
-};
-const char* NameOf(Suite program);
-
 struct GuardedRun {
   std::optional<Outcome> outcome;  // set when the program ended; empty when it waits for a key
   std::string screen;              // the grid when it ended or began to wait
   std::string seen;                // every grid a key was asked for on, and the last one
 };
 
-GuardedRun RunGuarded(Suite program, ScriptedHost& host);
+GuardedRun RunGuarded(ProgramToRun program, ScriptedHost& host);
 
 // Keys that take each program down its main road: STOCKER counts AMOXICILLIN and saves,
 // RXCOPY reprints 12345, DISPLOG logs AMOXICILLIN over its default dates, SETTINGS saves the
-// parameters as they stand.
-std::string MainRoadKeys(Suite program);
+// parameters as they stand. A stand-in has no main road: none.
+std::string MainRoadKeys(ProgramToRun program);
 
 }  // namespace vrd::testing

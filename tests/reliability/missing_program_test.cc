@@ -8,11 +8,11 @@
 namespace vrd {
 namespace {
 
-using testing::Suite;
+using testing::ProgramToRun;
 
 TEST(MissingProgram, AHandOverToAMissingProgramIsReportedAndEndsWithStatusOne) {
   const testing::FileSet sound = testing::PharmacyFiles();
-  for (Suite program : {Suite::kSettings, Suite::kStocker, Suite::kRxCopy, Suite::kDispLog}) {
+  for (ProgramToRun program : {ProgramToRun::kSettings, ProgramToRun::kStocker, ProgramToRun::kRxCopy, ProgramToRun::kDispLog}) {
     SCOPED_TRACE(testing::NameOf(program));
     ScriptedHost host;
     testing::Install(host, sound);
@@ -25,7 +25,7 @@ TEST(MissingProgram, AHandOverToAMissingProgramIsReportedAndEndsWithStatusOne) {
     EXPECT_EQ(CarryOut(host, *run.outcome), 1);
     EXPECT_NE(host.screen().Dump().find("C:\\VRD\\LAUNCHER"), std::string::npos) << host.screen().Dump();
     EXPECT_TRUE(host.handOvers().empty());
-    const std::string own = program == Suite::kSettings ? "SETTINGS.DAT" : "DRUGS.DAT";
+    const std::string own = program == ProgramToRun::kSettings ? "SETTINGS.DAT" : "DRUGS.DAT";
     EXPECT_EQ(host.ReadFile(testing::DataPathOf(own)).size(), sound.at(own).size()) << "whole";
   }
 }

@@ -15,11 +15,11 @@
 namespace vrd {
 namespace {
 
-using testing::Suite;
+using testing::ProgramToRun;
 
 constexpr const char* kFailed = "Label printing failed";
 
-std::string FullPrintRun(Suite program) {
+std::string FullPrintRun(ProgramToRun program) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
   host.Type(testing::MainRoadKeys(program));
@@ -27,10 +27,10 @@ std::string FullPrintRun(Suite program) {
   return host.printed();
 }
 
-std::string FullLabelRun() { return FullPrintRun(Suite::kRxCopy); }
+std::string FullLabelRun() { return FullPrintRun(ProgramToRun::kRxCopy); }
 
 struct PrintCase {
-  Suite program;
+  ProgramToRun program;
   const char* afterFault;                 // keys that decline a second try
   std::vector<const char*> failureShown;  // one of these is on a screen after the fault
 };
@@ -42,8 +42,8 @@ struct PrintCase {
 TEST(PrinterFaults, EachFailingPrinterCallIsReportedAndNothingIsLost) {
   const testing::FileSet sound = testing::PharmacyFiles();
   const PrintCase cases[] = {
-      {Suite::kRxCopy, "N{Enter}", {kFailed}},
-      {Suite::kDispLog, "N ", {"The printer stopped taking the log", "The log was NOT printed in full"}},
+      {ProgramToRun::kRxCopy, "N{Enter}", {kFailed}},
+      {ProgramToRun::kDispLog, "N ", {"The printer stopped taking the log", "The log was NOT printed in full"}},
   };
   int faults = 0;
   for (const PrintCase& c : cases) {
@@ -87,10 +87,10 @@ TEST(PrinterFaults, RefusalsAtTheProbeWaitThenTheWholeLabelPrints) {
     ScriptedHost host;
     testing::Install(host, testing::PharmacyFiles());
     host.AddFault(PrinterFault(FileOp::kPrinterSend, 0, refusals));
-    std::string keys = testing::MainRoadKeys(Suite::kRxCopy);
+    std::string keys = testing::MainRoadKeys(ProgramToRun::kRxCopy);
     for (int i = 0; i < refusals; ++i) keys += " ";  // a key at each recovery message tries again
     host.Type(keys);
-    const testing::GuardedRun run = testing::RunGuarded(Suite::kRxCopy, host);
+    const testing::GuardedRun run = testing::RunGuarded(ProgramToRun::kRxCopy, host);
     EXPECT_EQ(host.faultsHit(), refusals);
     EXPECT_EQ(host.printed(), full) << run.seen;
   }
@@ -115,7 +115,7 @@ TEST(PrinterFaults, APrintCommandThatEndsEarlyOrFailsIsNeverHiddenAsSuccess) {
     SCOPED_TRACE(command);
     ScriptedHost host;
     testing::Install(host, testing::PharmacyFiles());
-    const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy) + "N{Enter}",
+    const testing::ProgramRun run(testing::ProgramToRun::kRxCopy, host, testing::MainRoadKeys(ProgramToRun::kRxCopy) + "N{Enter}",
                                   testing::Watchdog::kOn, Spooler(command));
     // A command that is gone before the probe byte is written is a printer fault at the
     // probe instead: refused too, never printed.
@@ -135,7 +135,7 @@ TEST(PrinterFaults, AHangingPrintCommandFailsOnTheTimeLimitWithTheWholeReason) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
   const auto start = std::chrono::steady_clock::now();
-  const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy),
+  const testing::ProgramRun run(testing::ProgramToRun::kRxCopy, host, testing::MainRoadKeys(ProgramToRun::kRxCopy),
                                 testing::Watchdog::kOff, Spooler("|sleep 30", 1));
   EXPECT_FALSE(run.ranOut());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -151,7 +151,7 @@ TEST(PrinterFaults, AHangingPrintCommandFailsOnTheTimeLimitWithTheWholeReason) {
 TEST(PrinterFaults, ALongReasonFromThePrintCommandIsShownWhole) {
   ScriptedHost host;
   testing::Install(host, testing::PharmacyFiles());
-  const testing::ProgramRun run(testing::Program::kRxCopy, host, testing::MainRoadKeys(Suite::kRxCopy),
+  const testing::ProgramRun run(testing::ProgramToRun::kRxCopy, host, testing::MainRoadKeys(ProgramToRun::kRxCopy),
                                 testing::Watchdog::kOff,
                                 Spooler("|cat >/dev/null; echo lp: The printer or class does not exist. >&2; exit 1"));
   EXPECT_FALSE(run.ranOut());

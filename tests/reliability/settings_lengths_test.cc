@@ -11,11 +11,11 @@
 namespace vrd {
 namespace {
 
-using testing::Suite;
+using testing::ProgramToRun;
 
 TEST(SettingsLengths, ReadersRefuseEveryShortFileAndEnd) {
   const testing::FileSet sound = testing::PharmacyFiles();
-  for (Suite program : {Suite::kStocker, Suite::kRxCopy, Suite::kDispLog}) {
+  for (ProgramToRun program : {ProgramToRun::kStocker, ProgramToRun::kRxCopy, ProgramToRun::kDispLog}) {
     for (size_t length = 0; length < kParameterRecordLength; ++length) {
       SCOPED_TRACE(std::string(testing::NameOf(program)) + " with " + std::to_string(length) + " bytes");
       testing::FileSet files = sound;
@@ -44,8 +44,8 @@ TEST(SettingsLengths, SettingsSavesAWholeRecordFromEveryShortFile) {
     host.WriteFile("SETTINGS.DAT", whole.substr(0, length));
     // Through every field with Enter, then Y to save; a field the cut file leaves invalid
     // holds the walk with its message, and the script runs out there.
-    host.Type(testing::MainRoadKeys(Suite::kSettings));
-    const testing::GuardedRun run = testing::RunGuarded(Suite::kSettings, host);
+    host.Type(testing::MainRoadKeys(ProgramToRun::kSettings));
+    const testing::GuardedRun run = testing::RunGuarded(ProgramToRun::kSettings, host);
     const std::string after = host.ReadFile("SETTINGS.DAT");
     if (run.outcome) {
       ASSERT_EQ(after.size(), kParameterRecordLength) << run.screen;

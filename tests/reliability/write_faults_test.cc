@@ -10,17 +10,17 @@
 namespace vrd {
 namespace {
 
-using testing::Suite;
+using testing::ProgramToRun;
 
 struct SaveCase {
-  Suite program;
+  ProgramToRun program;
   const char* file;
   const char* notSaved;  // what the screen says when the record did not go to the file
 };
 
 // Keys that change the record and save it: SETTINGS a new title colour, STOCKER a count.
-std::string SaveKeys(Suite program) {
-  if (program != Suite::kSettings) return testing::MainRoadKeys(program);
+std::string SaveKeys(ProgramToRun program) {
+  if (program != ProgramToRun::kSettings) return testing::MainRoadKeys(program);
   std::string keys;
   for (int i = 0; i < 13; ++i) keys += "{Enter}";
   return "{Enter}{Enter}2" + keys + "Y{Enter}";
@@ -38,8 +38,8 @@ std::pair<std::string, std::string> CleanSave(const SaveCase& c) {
 
 TEST(WriteFaults, EachFailingWriteLeavesTheOldRecordOrTheNewOne) {
   int faults = 0;
-  for (const SaveCase& c : {SaveCase{Suite::kSettings, "SETTINGS.DAT", "SETTINGS.DAT WAS NOT SAVED"},
-                            SaveCase{Suite::kStocker, "DRUGS.DAT", "The drug record was NOT saved"}}) {
+  for (const SaveCase& c : {SaveCase{ProgramToRun::kSettings, "SETTINGS.DAT", "SETTINGS.DAT WAS NOT SAVED"},
+                            SaveCase{ProgramToRun::kStocker, "DRUGS.DAT", "The drug record was NOT saved"}}) {
     const auto [before, saved] = CleanSave(c);
     ASSERT_NE(before, saved) << "the main road saves a change";
     for (FileOp op : {FileOp::kWrite, FileOp::kSync, FileOp::kOpen}) {
@@ -92,8 +92,8 @@ TEST(WriteFaults, EachFailingWorkFileCallEndsTheRunAndTouchesNoDataFile) {
         ScriptedHost host;
         testing::Install(host, sound);
         host.AddFault(FileFault{op, work, k, 1, Status::Code::kNoSpace});
-        host.Type(testing::MainRoadKeys(testing::Suite::kDispLog));
-        const testing::GuardedRun run = testing::RunGuarded(testing::Suite::kDispLog, host);
+        host.Type(testing::MainRoadKeys(testing::ProgramToRun::kDispLog));
+        const testing::GuardedRun run = testing::RunGuarded(testing::ProgramToRun::kDispLog, host);
         EXPECT_EQ(testing::Snapshot(host, sound), sound);
         if (host.faultsHit() == 0) break;
         ++faults;

@@ -44,7 +44,7 @@ TEST_F(FieldTest, RefusedDirectoryKeepsTheUserOnTheFieldWhateverTheKey) {
 
   // Esc, Up and Down after a refused entry still leave the user on the field.
   ScriptedHost h;
-  EXPECT_TRUE(ProgramRun(Program::kSettings, h, "{Enter}Q{Esc}Q{Down}Q{Up}").ranOut());
+  EXPECT_TRUE(ProgramRun(ProgramToRun::kSettings, h, "{Enter}Q{Esc}Q{Down}Q{Up}").ranOut());
   EXPECT_EQ(Row(h, 19), "PROGRAM DIRECTORY MUST BE A VALID DIRECTORY NAME 3 TO 20 CHARACTERS LONG");
   EXPECT_EQ(h.screen().row(), 5);
 }
@@ -121,7 +121,7 @@ TEST_F(FieldTest, ColoursKeptOrTakenAndSaved) {
 
 TEST_F(FieldTest, RefusedBackgroundThenEscLeavesWithTheOldValue) {
   // Esc again: the old value passes, and the user leaves; the new file stays empty.
-  const ProgramRun run(Program::kSettings, host, "{Enter}{Enter}{Enter}9{Esc}{Snap:refused}{Esc}x");
+  const ProgramRun run(ProgramToRun::kSettings, host, "{Enter}{Enter}{Enter}9{Esc}{Snap:refused}{Esc}x");
   const Screen& refused = run.Snap("refused");
   EXPECT_EQ(Row(refused, 19), "TITLE BACKGROUND COLOR MUST BE A NUMBER BETWEEN 1 AND 8");
   EXPECT_EQ(Row(refused, 20), "BUT NOT THE SAME NUMBER AS THE TITLE FOREGROUND COLOR");
@@ -192,7 +192,7 @@ TEST_P(NumberTest, ShownThroughTheMaskAndStoredAsShown) {
   const int column = c.field == 12 ? 74 : 69;
   constexpr std::array kRows{7, 9, 13};
   const int row = kRows[size_t(c.field - 11)];
-  const ProgramRun run(Program::kSettings, host, Enters(c.field - 1) + c.typed + "{Enter}{Snap:shown}{Down}Y{Enter}");
+  const ProgramRun run(ProgramToRun::kSettings, host, Enters(c.field - 1) + c.typed + "{Enter}{Snap:shown}{Down}Y{Enter}");
   const Screen& shown = run.Snap("shown");
   EXPECT_EQ(shown.Text(row, column, int(strlen(c.shown))), c.shown);
   EXPECT_TRUE(ColorsAre(shown, row, column, int(strlen(c.shown)), 15, 4));

@@ -85,14 +85,14 @@ class SettingsDialogue : public ::testing::Test {
 
   // A whole run: the keys, then the hand-over (or end) it gives.
   Outcome Run(const std::string& keys) {
-    const ProgramRun run(Program::kSettings, host, keys);
+    const ProgramRun run(ProgramToRun::kSettings, host, keys);
     if (run.ranOut()) ADD_FAILURE() << "the keys ran out; the screen:\n" << run.last().Dump();
     return run.outcome().value_or(Outcome{});
   }
   // A run stopped where the keys run out: screen and files as the user sees them then; the
   // screens of any {Snap:NAME} on the way in the run.
   ProgramRun RunUntilKeysRunOut(const std::string& keys) {
-    ProgramRun run(Program::kSettings, host, keys);
+    ProgramRun run(ProgramToRun::kSettings, host, keys);
     EXPECT_TRUE(run.ranOut());
     return run;
   }

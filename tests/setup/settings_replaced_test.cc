@@ -35,7 +35,7 @@ TEST_P(SettingsFileGone, TheSaveIsRefusedToldAndSettingsGoesBackToTheLauncher) {
     (host.*GetParam().act)("SETTINGS.DAT");
     filesAfterMeddling = FilesUnder(host.root());
   });
-  const ProgramRun run(Program::kSettings, host, "Y{Snap:told}x");
+  const ProgramRun run(ProgramToRun::kSettings, host, "Y{Snap:told}x");
   EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
   const Screen& told = run.Snap("told");
   EXPECT_EQ(Row(told, 19), "SETTINGS.DAT was replaced or removed while SETTINGS ran - NOT saved");

@@ -58,7 +58,7 @@ TEST_F(SaveTest, NumbersTooWideForTheirMasksSurviveAWalkPastThem) {
 
   ScriptedHost other;
   other.WriteFile("SETTINGS.DAT", record);
-  ProgramRun(Program::kSettings, other, Enters(12) + "1234.5" + Enters(2) + "Y{Enter}");
+  ProgramRun(ProgramToRun::kSettings, other, Enters(12) + "1234.5" + Enters(2) + "Y{Enter}");
   EXPECT_EQ(Get32(other.ReadFile("SETTINGS.DAT"), 70), 0u);
 }
 
@@ -86,7 +86,7 @@ TEST_F(SaveTest, ServiceDateOfThe1900sIsKeptAnyOtherIsTheDayOfTheSave) {
     std::string record = ExistingRecord();
     PutChars(record, 60, 10, c.stored);
     h.WriteFile("SETTINGS.DAT", record);
-    ProgramRun(Program::kSettings, h, kSaveAsItStands);
+    ProgramRun(ProgramToRun::kSettings, h, kSaveAsItStands);
     EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(60, 10), c.saved) << "stored [" << c.stored << "]";
   }
 }
@@ -139,7 +139,7 @@ TEST_F(SaveTest, EscLeavesWithoutSavingToTheLauncherAsLoaded) {
   const std::string record = ExistingRecord();
   Install(record);
   // The program directory and a colour are changed, then Esc.
-  const ProgramRun run(Program::kSettings, host, "{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}{Snap:left}x");
+  const ProgramRun run(ProgramToRun::kSettings, host, "{Enter}D:\\ELSEWHERE{Enter}5{Enter}{Esc}{Snap:left}x");
   EXPECT_EQ(Row(run.Snap("left"), 19), "No Changes Made - Press any Key");
   EXPECT_TRUE(CursorAt(run.Snap("left"), 19, 33));
   EXPECT_EQ(Ending(run), "C:\\VRD\\LAUNCHER");
@@ -177,7 +177,7 @@ TEST_P(SaveFailureTest, ReportedAskedAgainAndTheFileKeepsItsRecord) {
   ScriptedHost h;
   h.WriteFile("SETTINGS.DAT", record);
   h.AddFault({c.op, "SETTINGS.DAT", 0, 1, c.code});
-  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, h, "D:{Enter}" + Enters(14) + "YY{Enter}")), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(ProgramToRun::kSettings, h, "D:{Enter}" + Enters(14) + "YY{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(h.ReadFile("SETTINGS.DAT").substr(0, 20), "D:\\                 ");
   EXPECT_EQ(Row(h, 24), "");
 }
@@ -224,7 +224,7 @@ TEST_F(SaveTest, TheHostsReasonForAnErrorWithoutWordsOfItsOwnIsShownBelowTheColo
     ScriptedHost h;
     h.WriteFile("SETTINGS.DAT", ExistingRecord());
     h.AddFault({FileOp::kSync, "SETTINGS.DAT", 0, -1, Status::Code::kIoError, c.reason});
-    const ProgramRun run(Program::kSettings, h, "D:{Enter}" + Enters(14) + "Y{Snap:failed}{Esc}x");
+    const ProgramRun run(ProgramToRun::kSettings, h, "D:{Enter}" + Enters(14) + "Y{Snap:failed}{Esc}x");
     const Screen& failed = run.Snap("failed");
     EXPECT_EQ(Row(failed, 20), "SETTINGS.DAT WAS NOT SAVED: THE DISK REPORTED AN ERROR");
     EXPECT_EQ(Row(failed, 24), c.row24);
@@ -263,7 +263,7 @@ TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
   h.OnPause([&](int n) {
     if (n == 2) h.ReleaseLocksElsewhere();
   });
-  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, h, "Y{Enter}")), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(ProgramToRun::kSettings, h, "Y{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(h.pauses(), 2);
   const std::string saved = h.ReadFile("SETTINGS.DAT");
   EXPECT_EQ(saved.size(), 128u);
@@ -274,7 +274,7 @@ TEST_F(SaveTest, ASaveWaitsForReadersAtOtherTerminalsAndIsRefusedWhenTheyStay) {
 TEST_F(SaveTest, WithoutRecordLocksSettingsSaysSoOnceAndSavesAsBefore) {
   Install(ExistingRecord());
   host.AddFault({FileOp::kLock, "SETTINGS.DAT", 0, -1, Status::Code::kNoLocks});
-  const ProgramRun run(Program::kSettings, host, "{Snap:notice}kD:{Enter}" + Enters(14) + "Y{Enter}");
+  const ProgramRun run(ProgramToRun::kSettings, host, "{Snap:notice}kD:{Enter}" + Enters(14) + "Y{Enter}");
   const std::string told = Row(run.Snap("notice"), 24) + "|" + Row(run.Snap("notice"), 25);
   EXPECT_EQ(told,
             "Changes from two terminals at once are not protected on this start folder:|"

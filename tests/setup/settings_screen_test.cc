@@ -117,7 +117,7 @@ TEST_F(ScreenTest, VersionMarkThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
   ScriptedHost again;
   again.WriteFile("SETTINGS.DAT", record);
   again.AddFault({FileOp::kWrite, "SETTINGS.DAT", 0, 1, Status::Code::kNotPermitted});
-  EXPECT_EQ(Ending(ProgramRun(Program::kSettings, again, "{Enter}" + Enters(15) + "Y{Enter}")), "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(Ending(ProgramRun(ProgramToRun::kSettings, again, "{Enter}" + Enters(15) + "Y{Enter}")), "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(again.ReadFile("SETTINGS.DAT")[127], 1);
 }
 

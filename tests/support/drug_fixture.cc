@@ -63,7 +63,7 @@ std::optional<Outcome> StockerRun::Keys(const std::string& more) {
   host_ = std::make_unique<ScriptedHost>();
   InstallDrugFile(*host_, file_);
   for (const FileFault& f : faults_) host_->AddFault(f);
-  run_.emplace(Program::kStocker, *host_, keys_);
+  run_.emplace(ProgramToRun::kStocker, *host_, keys_);
   return run_->outcome();
 }
 

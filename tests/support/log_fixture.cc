@@ -68,7 +68,7 @@ void LogFixture::WriteFiles() {
 
 ProgramRun LogFixture::Run(const std::string& keys, bool mayRunOut) {
   WriteFiles();
-  ProgramRun run(Program::kDispLog, host, keys);
+  ProgramRun run(ProgramToRun::kDispLog, host, keys);
   ranOut = run.ranOut();
   if (ranOut && !mayRunOut) ADD_FAILURE() << "the key script ran out; the screen was:\n" << run.last().Dump();
   return run;

@@ -39,15 +39,15 @@ class AskedScreens final : public ForwardingHost {
   const PrinterSource& printer_;
 };
 
-Outcome RunOne(Program program, Host& host) {
+Outcome RunOne(ProgramToRun program, Host& host) {
   switch (program) {
-    case Program::kSettings: return RunSettings(host);
-    case Program::kStocker: return RunStocker(host);
-    case Program::kRxCopy: return RunRxCopy(host);
-    case Program::kDispLog: return RunDispLog(host);
-    case Program::kLauncher: return RunLauncherStandIn(host);
-    case Program::kDataInit: return RunDataInitStandIn(host);
-    case Program::kTagDesk: return RunTagDeskStandIn(host);
+    case ProgramToRun::kSettings: return RunSettings(host);
+    case ProgramToRun::kStocker: return RunStocker(host);
+    case ProgramToRun::kRxCopy: return RunRxCopy(host);
+    case ProgramToRun::kDispLog: return RunDispLog(host);
+    case ProgramToRun::kLauncher: return RunLauncherStandIn(host);
+    case ProgramToRun::kDataInit: return RunDataInitStandIn(host);
+    case ProgramToRun::kTagDesk: return RunTagDeskStandIn(host);
   }
   throw std::logic_error("no such program");
 }
@@ -71,20 +71,20 @@ void TypeWithSnaps(ScriptedHost& host, const std::string& script,
 
 }  // namespace
 
-const char* NameOf(Program program) {
+const char* NameOf(ProgramToRun program) {
   switch (program) {
-    case Program::kSettings: return "SETTINGS";
-    case Program::kStocker: return "STOCKER";
-    case Program::kRxCopy: return "RXCOPY";
-    case Program::kDispLog: return "DISPLOG";
-    case Program::kLauncher: return "LAUNCHER";
-    case Program::kDataInit: return "DATAINIT";
-    case Program::kTagDesk: return "TAGDESK";
+    case ProgramToRun::kSettings: return "SETTINGS";
+    case ProgramToRun::kStocker: return "STOCKER";
+    case ProgramToRun::kRxCopy: return "RXCOPY";
+    case ProgramToRun::kDispLog: return "DISPLOG";
+    case ProgramToRun::kLauncher: return "LAUNCHER";
+    case ProgramToRun::kDataInit: return "DATAINIT";
+    case ProgramToRun::kTagDesk: return "TAGDESK";
   }
   return "?";
 }
 
-ProgramRun::ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog,
+ProgramRun::ProgramRun(ProgramToRun program, ScriptedHost& host, const std::string& keys, Watchdog watchdog,
                        PrinterSource printer)
     : snaps_(std::make_shared<std::map<std::string, Screen>>()) {
   TypeWithSnaps(host, keys, snaps_);
@@ -121,7 +121,7 @@ const Screen& ProgramRun::Snap(const std::string& name) const {
   return kBlank;
 }
 
-Outcome RunToEnd(Program program, ScriptedHost& host, const std::string& keys) {
+Outcome RunToEnd(ProgramToRun program, ScriptedHost& host, const std::string& keys) {
   const ProgramRun run(program, host, keys);
   if (run.outcome()) return *run.outcome();
   ADD_FAILURE() << NameOf(program) << ": the keys ran out; the screen:\n" << run.last().Dump();

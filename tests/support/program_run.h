@@ -19,8 +19,9 @@
 
 namespace vrd::testing {
 
-enum class Program { kSettings, kStocker, kRxCopy, kDispLog, kLauncher, kDataInit, kTagDesk };
-const char* NameOf(Program program);
+// Which program of the suite, or which stand-in, a run starts.
+enum class ProgramToRun { kSettings, kStocker, kRxCopy, kDispLog, kLauncher, kDataInit, kTagDesk };
+const char* NameOf(ProgramToRun program);
 
 // Under the watchdog, a program that neither ends nor asks for a key within a generous bound
 // is hung: the test binary stops with a message, since a thread that never returns cannot be
@@ -34,7 +35,7 @@ using PrinterSource = std::function<std::unique_ptr<PrinterPort>()>;
 class ProgramRun final {
  public:
   // Types the keys and runs the program until it ends or asks for a key past the script.
-  ProgramRun(Program program, ScriptedHost& host, const std::string& keys, Watchdog watchdog = Watchdog::kOff,
+  ProgramRun(ProgramToRun program, ScriptedHost& host, const std::string& keys, Watchdog watchdog = Watchdog::kOff,
              PrinterSource printer = nullptr);
 
   // The outcome when the program ended; empty when the keys ran out while it waited for one.
@@ -64,6 +65,6 @@ class ProgramRun final {
 
 // A run that must end: its outcome, or a failure of the test (and an end to the system with
 // status -1) when the keys ran out. Keys typed on the host beforehand come first.
-Outcome RunToEnd(Program program, ScriptedHost& host, const std::string& keys = "");
+Outcome RunToEnd(ProgramToRun program, ScriptedHost& host, const std::string& keys = "");
 
 }  // namespace vrd::testing

@@ -11,6 +11,41 @@
 
 namespace vrd::testing {
 
+// SETTINGS.DAT's record laid out by hand at the documented offsets: D:\DATA\ and D:\PROGS\,
+// colours 11/1 14/2 15/4 12/0, R/X 12345, 12-22-2026, fee 2.5, three labels, condensed Y,
+// refill N, version 1, and reserved bytes that must come back unchanged.
+Bytes HandMadeParameterRecord() {
+  Bytes b(128, 0);
+  auto text = [&](size_t at, const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) b[at + i] = uint8_t(s[i]);
+  };
+  text(0, PadRight("D:\\DATA\\", 20));
+  text(20, PadRight("D:\\PROGS\\", 20));
+  const int16_t colours[8] = {11, 1, 14, 2, 15, 4, 12, 0};
+  for (int i = 0; i < 8; ++i) {
+    b[40 + 2 * i] = uint8_t(colours[i]);
+    b[41 + 2 * i] = 0;
+  }
+  b[56] = 0x39;
+  b[57] = 0x30;
+  b[58] = 0;
+  b[59] = 0;  // 12345
+  text(60, "12-22-2026");
+  b[70] = 0x00;
+  b[71] = 0x00;
+  b[72] = 0x20;
+  b[73] = 0x40;  // 2.5f
+  b[74] = 0x07;  // reserved word
+  b[80] = 0xAB;  // reserved, never interpreted
+  text(84, "RESERVED TEXT KEPT       ");
+  b[109] = 3;
+  b[117] = 'Y';
+  b[118] = 'N';
+  b[121] = 0x5A;
+  b[127] = 1;
+  return b;
+}
+
 ParameterRecord TestParameters() {
   ParameterRecord r = NewParameterRecord(CalendarDate{2026, 12, 22});
   r.TitleForeground = kTitleFg;

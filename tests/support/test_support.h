@@ -13,6 +13,9 @@ namespace vrd::testing {
 // title 11 on 1, normal 14 on 1, input 15 on 4, error 12 on 0; directories C:\VRD\DAT\ and
 // C:\VRD\.
 ParameterRecord TestParameters();
+
+// SETTINGS.DAT's record 1 with every field placed by hand at its offset (see the definition).
+Bytes HandMadeParameterRecord();
 inline constexpr int kTitleFg = 11, kTitleBg = 1, kNormalFg = 14, kNormalBg = 1, kInputFg = 15, kInputBg = 4,
                      kErrorFg = 12, kErrorBg = 0;
 

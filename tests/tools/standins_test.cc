@@ -23,14 +23,14 @@ TEST(LauncherStandInTest, StartsEachProgramByNameAndLeavesOnEsc) {
     ScriptedHost host;
     InstallParameters(host, TestParameters());
     host.Type(c.key);
-    const Outcome out = testing::RunToEnd(testing::Program::kLauncher, host);
+    const Outcome out = testing::RunToEnd(testing::ProgramToRun::kLauncher, host);
     EXPECT_EQ(out.kind, Outcome::Kind::kHandOver);
     EXPECT_EQ(out.programPath, c.program);
     EXPECT_NE(host.screen().Dump().find("stand-in"), std::string::npos);
   }
   ScriptedHost host;
   host.Type("{Esc}");
-  EXPECT_EQ(testing::RunToEnd(testing::Program::kLauncher, host).kind, Outcome::Kind::kEndToSystem);
+  EXPECT_EQ(testing::RunToEnd(testing::ProgramToRun::kLauncher, host).kind, Outcome::Kind::kEndToSystem);
   EXPECT_NE(host.screen().Dump().find("SETTINGS.DAT is missing"), std::string::npos);
 }
 
@@ -38,7 +38,7 @@ TEST(DataInitStandInTest, CreatesAnEmptySetAndNeverOverwritesWithoutYes) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
   host.Type("{Enter}k");
-  EXPECT_EQ(testing::RunToEnd(testing::Program::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::ProgramToRun::kDataInit, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT").size(), 82u * 27);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\RXINDEX.DAT"), std::string(400, '\0'));
   const std::string presfile = host.ReadFile("C:\\VRD\\DAT\\PRESFILE.DAT");
@@ -50,11 +50,11 @@ TEST(DataInitStandInTest, CreatesAnEmptySetAndNeverOverwritesWithoutYes) {
   // Existing data: the answer starts at N, and N keeps every byte.
   host.WriteFile("C:\\VRD\\DAT\\DRUGS.DAT", "precious");
   host.Type("{Enter}k");
-  testing::RunToEnd(testing::Program::kDataInit, host);
+  testing::RunToEnd(testing::ProgramToRun::kDataInit, host);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT"), "precious");
   EXPECT_NE(host.screen().Dump().find("ERASES ALL THEIR DATA"), std::string::npos);
   host.Type("yk");
-  testing::RunToEnd(testing::Program::kDataInit, host);
+  testing::RunToEnd(testing::ProgramToRun::kDataInit, host);
   EXPECT_EQ(host.ReadFile("C:\\VRD\\DAT\\DRUGS.DAT").size(), 82u * 27);
 }
 
@@ -78,7 +78,7 @@ TEST(DataInitStandInTest, ALongReasonNothingWasDoneForIsShownWhole) {
     InstallParameters(host, TestParameters());
     if (c.fault.op == FileOp::kOpen) host.WriteFile("C:\\VRD\\DAT\\DRUGS.DAT", "precious");
     host.AddFault(c.fault);
-    const testing::ProgramRun run(testing::Program::kDataInit, host, c.keys);
+    const testing::ProgramRun run(testing::ProgramToRun::kDataInit, host, c.keys);
     ASSERT_TRUE(run.BackAtLauncher());
     const Screen& told = run.Snap("told");
     EXPECT_EQ(testing::Row(told, 11), "The share //pharmacy-server/vrd-data/main-street-branch/counter-terminal-2");
@@ -94,7 +94,7 @@ TEST(DataInitStandInTest, AFileThatCannotBeMadeIsReportedWithTheSystemsWords) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
   std::filesystem::create_directories(host.driveC() + "/VRD/DAT/PRESFILE.DAT.new");  // a folder in the way
-  const testing::ProgramRun run(testing::Program::kDataInit, host, "{Enter}{Snap:told}k");
+  const testing::ProgramRun run(testing::ProgramToRun::kDataInit, host, "{Enter}{Snap:told}k");
   const Screen& told = run.Snap("told");
   EXPECT_EQ(testing::Row(told, 11).rfind("Cannot create ", 0), 0u) << told.Dump();
   EXPECT_NE((testing::Row(told, 11) + testing::Row(told, 12)).find("Is a directory"), std::string::npos) << told.Dump();
@@ -104,7 +104,7 @@ TEST(TagDeskStandInTest, SaysLayoutsAreNotKeptHereAndGoesBack) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
   host.Type("k");
-  EXPECT_EQ(testing::RunToEnd(testing::Program::kTagDesk, host).programPath, "C:\\VRD\\LAUNCHER");
+  EXPECT_EQ(testing::RunToEnd(testing::ProgramToRun::kTagDesk, host).programPath, "C:\\VRD\\LAUNCHER");
   EXPECT_NE(host.screen().Dump().find("not maintained here"), std::string::npos);
 }
 

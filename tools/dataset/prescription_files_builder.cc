@@ -193,30 +193,6 @@ PrescriptionRecord SamplePrescription(int32_t rxNumber) {
   return rx;
 }
 
-LabelLayout SampleLabelLayout() {
-  LabelLayout l;
-  l.LinesPerLabel = 5;
-  l.LabelWidth = 40;
-  l.RxNumber[0] = {1, 1, 6};
-  l.IssueDate[0] = {1, 10, 8};
-  l.PatientName[0] = {1, 20, 21};
-  l.DrugName[0] = {2, 1, 15};
-  l.Strength[0] = {2, 17, 8};
-  l.Quantity[0] = {2, 27, 8};
-  l.SigFirstLine = 3;
-  l.SigColumn = 1;
-  l.SigWidth = 30;
-  l.SigLineCount = 1;
-  l.LabelCodes = {3, 32, 9};
-  l.DoctorName[0] = {4, 1, 20};
-  l.Price[0] = {4, 22, 7};
-  l.PharmacistInitials[0] = {4, 30, 3};
-  l.AuthorizedRefills = {4, 34, 3};
-  l.AddressLine1 = {5, 1, 30};
-  l.Telephone = {5, 32, 9};
-  return l;
-}
-
 PrescriptionFilesBuilder SmallRxDataSet() {
   PrescriptionFilesBuilder files;
   PrescriptionRecord voided = SamplePrescription(12345);

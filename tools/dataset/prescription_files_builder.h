@@ -12,6 +12,7 @@
 
 #include "common/prescription_records.h"
 #include "host/status.h"
+#include "tools/dataset/label_layouts.h"
 
 namespace vrd::dataset {
 
@@ -80,8 +81,6 @@ class PrescriptionFilesBuilder final {
 
 // A prescription with every text field filled, for tests to change what they look at.
 PrescriptionRecord SamplePrescription(int32_t rxNumber);
-// A five-line label of 40 characters with most kinds of item on it.
-LabelLayout SampleLabelLayout();
 // A small data set around SamplePrescription(12345): a voided fill before it in its chain,
 // patient 1 (JANE DOE), doctor 1 (JOHN SMITH), the abbreviations TAB and PO, and
 // SampleLabelLayout().

@@ -192,29 +192,6 @@ const char* const kFirstNames[] = {"MARY",  "JAMES",   "PATRICIA",  "JOHN",    "
                                    "SUSAN", "RICHARD", "JESSICA",   "JOSEPH",  "SARAH",     "THOMAS",
                                    "KAREN", "CHARLES", "NANCY",     "DANIEL",  "ANNE MARIE"};
 
-LabelLayout DemoLabelLayout() {
-  LabelLayout l;
-  l.LinesPerLabel = 8;
-  l.LabelWidth = 42;
-  l.RxNumber[0] = {1, 1, 6};
-  l.IssueDate[0] = {1, 35, 8};
-  l.Mfg[0] = {1, 10, 3};
-  l.PatientName[0] = {2, 1, 36};
-  l.DrugName[0] = {3, 1, 25};
-  l.Strength[0] = {3, 27, 8};
-  l.SigFirstLine = 4;
-  l.SigColumn = 1;
-  l.SigWidth = 40;
-  l.SigLineCount = 3;
-  l.Quantity[0] = {7, 1, 8};
-  l.RefillsRemaining = {7, 11, 20};
-  l.Price[0] = {7, 35, 7};
-  l.DoctorName[0] = {8, 1, 25};
-  l.PharmacistInitials[0] = {8, 28, 3};
-  l.LabelCodes = {8, 33, 10};
-  return l;
-}
-
 std::string Padded(const std::string& s, size_t n) { return PadRight(s, n); }
 
 int32_t DateNumber(int year, int month, int day) { return (year % 100) * 10000 + month * 100 + day; }

@@ -128,17 +128,18 @@ Outcome RunDataInitStandIn(Host& host) {
     UseNormalColors(p);
   }
   std::string answer = "N";
+  FieldResult ended = ResultAccepted;
   if (AnyDataPresent(p, files)) {
     UseErrorColors(p);
     WriteAt(p, 8, 1, "Data files already exist there. Creating a new set ERASES ALL THEIR DATA.");
     WriteAt(p, 10, 1, "Erase them and create a new, empty set ?");
-    EditField(p, 10, 42, KindYesNo, answer, 1);
+    ended = EditField(p, 10, 42, KindYesNo, answer, 1);
   } else {
     WriteAt(p, 10, 1, "Create the new, empty set of data files now ?");
     answer = "Y";
-    EditField(p, 10, 47, KindYesNo, answer, 1);
+    ended = EditField(p, 10, 47, KindYesNo, answer, 1);
   }
-  if (answer != "Y" || p.fieldResult == ResultEscape) {
+  if (answer != "Y" || ended == ResultEscape) {
     ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
     return ReturnToLauncher(p);
   }

@@ -2,32 +2,13 @@
 
 #include "common/drug_record.h"
 #include "common/prescription_records.h"
+#include "tools/dataset/label_layouts.h"
 
 namespace vrd {
 
 namespace {
 
 std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
-
-// A label of six lines of 40 characters: R/X number and date, patient, drug and quantity,
-// two direction lines, doctor and refills.
-std::string BasicLabelLayout() {
-  LabelLayout l;
-  l.LinesPerLabel = 6;
-  l.LabelWidth = 40;
-  l.RxNumber[0] = {1, 1, 6};
-  l.IssueDate[0] = {1, 31, 8};
-  l.PatientName[0] = {2, 1, 36};
-  l.DrugName[0] = {3, 1, 25};
-  l.Quantity[0] = {3, 28, 8};
-  l.SigFirstLine = 4;
-  l.SigColumn = 1;
-  l.SigWidth = 39;
-  l.SigLineCount = 2;
-  l.DoctorName[0] = {6, 1, 25};
-  l.RefillsRemaining = {6, 28, 13};
-  return AsString(EncodeLabelLayout(l));
-}
 
 }  // namespace
 
@@ -43,7 +24,7 @@ std::vector<DataFileImage> EmptyDataSet() {
   std::string sig;
   for (int i = 0; i < kSigTableSize; ++i) sig += AsString(EncodeSigDescRecord(unused));
   files.push_back({"SIGDESC.DAT", sig});
-  files.push_back({"LABEL.DAT", BasicLabelLayout()});
+  files.push_back({"LABEL.DAT", AsString(EncodeLabelLayout(dataset::EmptySetLabelLayout()))});
   for (const char* name : {"DOCTORS.DAT", "PATIENTS.DAT", "PATINDEX.DAT", "SIGEXT.DAT", "TRANFILE.DAT"})
     files.push_back({name, ""});
   return files;

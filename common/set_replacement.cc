@@ -214,14 +214,16 @@ Status ReplaceDataSet(HostPaths& paths, const std::string& folder, const std::ve
   // The moment the new set counts as made: its list, whole and on disk.
   s = paths.ReplaceWhole(In(folder, kReplaceListName), ReplaceListText(made));
   if (!s.ok()) {
-    // A list in place with its folder not yet on disk still counts: it is finished below or by
-    // the next start, never taken back, since a program may already have seen it.
+    // A list in place with its folder not yet on disk still counts: the next start finishes
+    // it, it is never taken back, since a program may already have seen it. Where even that
+    // cannot be told, nothing more is touched.
     bool listThere = true;
-    if (Present(paths, In(folder, kReplaceListName), &listThere).ok() && !listThere) {
+    const Status looked = Present(paths, In(folder, kReplaceListName), &listThere);
+    if (looked.ok() && !listThere) {
       RemoveNewFiles(paths, folder, made);
       return s;
     }
-    *state = SetState::kNewSetCommitted;
+    *state = looked.ok() ? SetState::kNewSetCommitted : SetState::kNotKnown;
     return s;
   }
   *state = SetState::kNewSetCommitted;

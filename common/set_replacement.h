@@ -32,6 +32,8 @@ enum class SetState {
   kOldSetWhole,      // nothing was put in place: the old set is whole
   kNewSetCommitted,  // the list is in place but not every file yet: the next start finishes it
   kNewSetInPlace,    // every new file is in place
+  kNotKnown,         // whether the list got in place cannot be told: the next start finds the
+                     // old set whole or finishes the new one
 };
 
 // Replaces the set in the host folder with files. *held holds the caller's exclusive in-use

@@ -95,6 +95,10 @@ int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::os
         err << "vrd-check: the new set is made but not all in place: the next program or vrd-check started on "
             << set.folder() << " puts it in place\n";
         break;
+      case SetState::kNotKnown:
+        err << "vrd-check: whether the new set was made cannot be told: vrd-check run again on " << set.folder()
+            << " finds the old set whole or puts the new one in place\n";
+        break;
       case SetState::kNewSetInPlace:
         err << "vrd-check: the new set is in place, but the disk did not confirm it all\n";
         break;

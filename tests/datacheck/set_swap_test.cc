@@ -81,6 +81,17 @@ std::string Settled(const std::string& folder, const DataFiles& oldSet, const Da
   return mix;
 }
 
+// What DATAINIT's closing message says the set is: "old", "new", or "" where it says nothing
+// about it (it cannot be told, or the run ended before it asked).
+std::string Claimed(const std::string& screens) {
+  const auto says = [&](const char* text) { return screens.find(text) != std::string::npos; };
+  if (says("Nothing was replaced: the old data files are whole") || says("Nothing was changed")) return "old";
+  if (says("The new set is made;") || says("A new, empty set of data files was created") ||
+      says("The new set is in place"))
+    return "new";
+  return "";
+}
+
 TEST(ReplaceListTest, OnlyAWholeListOfPlainNamesIsRead) {
   EXPECT_EQ(ReplaceListText({"DRUGS.DAT", "drugs.dat"}), "DRUGS.DAT\ndrugs.dat\nEND\n");
   const struct {
@@ -178,10 +189,13 @@ TEST(SetReplacementKillTest, DataInitCutOffAtEveryStepLeavesTheOldSetOrTheNew) {
     const std::string dat = host.driveC() + "/VRD/DAT";
     WriteFiles(dat, oldSet);
     host.AddFault({FileOp::kAny, "", cut, -1, Status::Code::kIoError});
-    { const ProgramRun run(Program::kDataInit, host, "ykkk"); }
+    const std::string said = ProgramRun(Program::kDataInit, host, "ykkk").Seen();
     const std::string settled = Settled(dat, oldSet, newSet);
     ASSERT_TRUE(settled == "old" || settled == "new") << settled;
     seen.insert(settled);
+    // What DATAINIT said it left is what the folder holds.
+    const std::string claim = Claimed(said);
+    EXPECT_TRUE(claim == "" || claim == settled) << "told " << claim << ", found " << settled << "\n" << said;
     if (host.faultsHit() == 0) {
       EXPECT_EQ(settled, "new");
       steps = cut;

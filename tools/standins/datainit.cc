@@ -65,6 +65,7 @@ const char* OutcomeOfFailure(SetState state) {
   switch (state) {
     case SetState::kOldSetWhole: return "Nothing was replaced: the old data files are whole - Press any Key";
     case SetState::kNewSetCommitted: return "The new set is made; a program started next puts it in place - Press any Key";
+    case SetState::kNotKnown: return "Whether the new set was made cannot be told: run vrd-check - Press any Key";
     case SetState::kNewSetInPlace: break;
   }
   return "The new set is in place; the disk did not confirm it all - Press any Key";

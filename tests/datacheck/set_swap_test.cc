@@ -106,7 +106,7 @@ TEST(ReplaceListTest, OnlyAWholeListOfPlainNamesIsRead) {
       {"../DRUGS.DAT\nEND\n", false},           // a name that leaves the folder
       {"..\nEND\n", false},
       {"\nEND\n", false},
-      {std::string("DRUGS\x01.DAT\nEND\n").c_str(), false},
+      {"DRUGS\x01.DAT\nEND\n", false},
       {"", false},
   };
   for (const auto& c : cases) {

@@ -128,6 +128,10 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   if (s.ok() && !options.installFrom.empty()) return Install(paths, *set, options, out, err);
   std::vector<std::unique_ptr<File>> held;
   if (s.ok()) s = ClaimSet(*set, !options.repairInto.empty(), &held, err);
+  // A replacement cut off between its list and its last rename, just now, let its locks go:
+  // the files held may be of two sets until the list is finished.
+  if (s.ok() && ReplacementUnfinished(paths, set->folder()))
+    s = Status::Locked("the data files are being replaced at another terminal; check again when it has finished");
   if (!s.ok()) {
     err << "vrd-check: " << s.message() << "\n";
     return kCannotCheck;

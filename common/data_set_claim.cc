@@ -49,7 +49,7 @@ Outcome RefuseHalfReplaced(Program& p, const Status& why) {
   UseErrorColors(p);
   WriteAt(p, 5, 1, "The data files were left half replaced, and they cannot be finished here:");
   WriteWrapped(p, RowsFromTo(6, 8), CapitalizedFirst(why.message()));
-  WriteAt(p, 9, 1, "Nothing was opened. Run vrd-check as a user who may write the data folder.");
+  WriteAt(p, 9, 1, "Nothing was opened. Show this to whoever looks after the data folder.");
   ShowMessageAndWait(p, 11, "Press any Key", 15);
   return ReturnToLauncher(p);
 }

@@ -157,7 +157,7 @@ Status FinishPendingReplacement(HostPaths& paths, const std::string& folder) {
   if (s.code() == Status::Code::kNotFound) return Status::Ok();
   std::vector<std::string> left;
   if (s.ok()) s = StillNew(paths, folder, names, &left);
-  if (!s.ok()) return s.WithContext("the data files were left half replaced");
+  if (!s.ok()) return s;
   std::vector<std::unique_ptr<File>> held;
   for (const std::string& name : names) {
     for (const std::string& path : {In(folder, name), In(folder, name + kNewFileSuffix)}) {
@@ -170,8 +170,7 @@ Status FinishPendingReplacement(HostPaths& paths, const std::string& folder) {
       // the next one who may.
       if (left.empty() && !s.ok()) return Status::Ok();
       if (!s.ok()) {
-        if (s.code() == Status::Code::kLocked) return s;
-        return s.WithContext("the data files were left half replaced and cannot be finished here");
+        return s;
       }
     }
   }
@@ -179,7 +178,7 @@ Status FinishPendingReplacement(HostPaths& paths, const std::string& folder) {
   s = ReadList(paths, folder, &names);
   if (s.code() == Status::Code::kNotFound) return Status::Ok();
   if (s.ok()) s = PutListedInPlace(paths, folder, names);
-  return s.WithContext("the data files were left half replaced and cannot be finished here");
+  return s;
 }
 
 Status ReplaceDataSet(HostPaths& paths, const std::string& folder, const std::vector<NewSetFile>& files,

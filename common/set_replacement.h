@@ -47,8 +47,8 @@ Status ReplaceDataSet(HostPaths& paths, const std::string& folder, const std::ve
 // wholly (REPLACE.LST in the folder), under the exclusive in-use locks of every file it names,
 // old and new. Ok: the set is whole (nothing was pending, or now finished). kLocked: a
 // replacement is under way at another terminal; nothing was done. Any other failure: the set is
-// left half replaced and cannot be finished here (the message says why); no file of it may be
-// opened.
+// left half replaced and cannot be finished here (the message says why, the caller that it is
+// half replaced); no file of it may be opened.
 Status FinishPendingReplacement(HostPaths& paths, const std::string& folder);
 
 // True while a replacement of the set in folder has been made and not yet wholly put in place.

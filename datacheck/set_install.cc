@@ -49,18 +49,23 @@ bool SameFolder(const std::string& a, const std::string& b) {
 }
 
 // The old set copied whole into a new folder beside the data folder, every file and the folder
-// itself on disk before anything of the set is replaced.
+// itself on disk before anything of the set is replaced. A second install within the same
+// second keeps its old set under the name with "-2" (and so on) after it.
 Status KeepOldSet(HostPaths& paths, const std::string& folder, const std::vector<std::string>& names,
-                  const std::string& keep) {
-  PathKind kind = PathKind::kNone;
-  Status s = paths.KindOf(keep, &kind);
-  if (s.ok() && kind != PathKind::kNone)
-    return Status::Refused(keep + " exists already: the old set is not put over it (try again in a second)");
-  if (s.ok()) s = paths.MakeFolder(keep);
-  if (s.ok()) s = paths.SyncFolder(FolderOf(keep));
+                  const std::string& keepBase, std::string* keep) {
+  Status s;
+  for (int n = 1;; ++n) {
+    *keep = n == 1 ? keepBase : keepBase + "-" + std::to_string(n);
+    PathKind kind = PathKind::kNone;
+    s = paths.KindOf(*keep, &kind);
+    if (!s.ok() || kind == PathKind::kNone) break;
+    if (n == 99) return Status::Refused(*keep + " and the names before it exist already: the old set is not put over them");
+  }
+  if (s.ok()) s = paths.MakeFolder(*keep);
+  if (s.ok()) s = paths.SyncFolder(FolderOf(*keep));
   for (const std::string& name : names) {
     if (!s.ok()) break;
-    s = paths.ReplaceWhole(In(keep, name), CopyOf(paths, In(folder, name)));
+    s = paths.ReplaceWhole(In(*keep, name), CopyOf(paths, In(folder, name)));
   }
   return s.WithContext("the old set could not be kept");
 }
@@ -118,8 +123,8 @@ Status InstallDataSet(HostPaths& paths, DataSet& set, const std::string& from, c
     return Status::Locked(s.message() + ": leave the suite at every terminal first; nothing was changed");
   if (!s.ok() && s.code() != Status::Code::kNoLocks) return s;
 
-  const std::string keep = KeptSetFolder(folder, stamp);
-  s = KeepOldSet(paths, folder, oldNames, keep);
+  std::string keep;
+  s = KeepOldSet(paths, folder, oldNames, KeptSetFolder(folder, stamp), &keep);
   if (!s.ok()) return s;
   result->keptIn = keep;
   return ReplaceDataSet(paths, folder, newFiles, &held, &result->state);

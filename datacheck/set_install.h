@@ -20,7 +20,8 @@ struct InstallResult {
   SetState state = SetState::kOldSetWhole;  // where a failure left the set
 };
 
-// The folder the old set of `folder` is kept in: "<folder>.old-YYYYMMDD-HHMMSS".
+// The folder the old set of `folder` is kept in: "<folder>.old-YYYYMMDD-HHMMSS" (with "-2" and
+// so on after it where an install of the same second has taken that name).
 std::string KeptSetFolder(const std::string& folder, const std::string& stamp);
 
 // Puts the set of host folder `from` in place in set's folder. stamp: YYYYMMDD-HHMMSS, now.

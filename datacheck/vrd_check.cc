@@ -69,7 +69,7 @@ Status FinishReplacement(HostPaths& paths, DataSet& set) {
   if (s.code() == Status::Code::kLocked)
     return Status::Locked("the data files are being replaced at another terminal (DATAINIT is running); "
                           "check again when it has finished");
-  return s;
+  return s.WithContext("the data files were left half replaced, and they cannot be finished here");
 }
 
 // --install: the set in options.installFrom checked and reported, then put in place.
@@ -106,9 +106,16 @@ int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::os
     if (!result.keptIn.empty()) err << "vrd-check: the old set is kept in " << result.keptIn << "\n";
     return kCannotCheck;
   }
-  out << "Installed from " << options.installFrom << " into " << set.folder() << ":";
-  for (const std::string& name : result.installed) out << " " << name;
-  out << "\nThe old set is kept in " << result.keptIn << "\n";
+  if (options.json) {
+    out << "{\"install\":{\"from\":" << JsonText(options.installFrom) << ",\"into\":" << JsonText(set.folder())
+        << ",\"files\":[";
+    for (size_t i = 0; i < result.installed.size(); ++i) out << (i ? "," : "") << JsonText(result.installed[i]);
+    out << "],\"old_set_kept_in\":" << JsonText(result.keptIn) << "}}\n";
+  } else {
+    out << "\nInstalled from " << options.installFrom << " into " << set.folder() << ":";
+    for (const std::string& name : result.installed) out << " " << name;
+    out << "\nThe old set is kept in " << result.keptIn << "\n";
+  }
   return !out.flush() ? kCannotCheck : report.problems() == 0 ? kClean : kProblems;
 }
 

@@ -175,6 +175,34 @@ TEST(FinishPendingReplacementTest, AProgramStartingFinishesTheSetOrWaits) {
   EXPECT_FALSE(fs::exists(dat + "/REPLACE.LST"));
 }
 
+// A list that is damaged cannot be finished: the program opens no file of the set and says so.
+TEST(FinishPendingReplacementTest, AProgramRefusesASetLeftHalfReplacedThatCannotBeFinished) {
+  ScriptedHost host;
+  InstallParameters(host, TestParameters());
+  const std::string dat = host.driveC() + "/VRD/DAT";
+  WriteFiles(dat, SampleFiles());
+  WriteFiles(dat, {{"DRUGS.DAT.new", "new"}, {"REPLACE.LST", "DRUGS.DAT\nRXIN"}});
+  const ProgramRun run(Program::kStocker, host, "{Snap:told}k");
+  EXPECT_TRUE(run.BackAtLauncher());
+  const Screen& told = run.Snap("told");
+  EXPECT_EQ(Row(told, 5), "The data files were left half replaced, and they cannot be finished here:");
+  EXPECT_NE(Row(told, 6).find("REPLACE.LST"), std::string::npos) << told.Dump();
+  EXPECT_NE(Row(told, 6).find("the list is damaged"), std::string::npos) << told.Dump();
+  EXPECT_EQ(Row(told, 9), "Nothing was opened. Show this to whoever looks after the data folder.");
+  EXPECT_EQ(Differences(SetIn(dat), [] {
+              DataFiles d = SampleFiles();
+              d["REPLACE.LST"] = "DRUGS.DAT\nRXIN";
+              return d;
+            }()),
+            "");
+  std::string said;
+  EXPECT_EQ(RunCheck({"--data", dat}, &said), 2);
+  EXPECT_NE(said.find("left half replaced, and they cannot be finished here: " + dat +
+                      "/REPLACE.LST: the list is damaged: it is cut short"),
+            std::string::npos)
+      << said;
+}
+
 // DATAINIT cut off at every step of its run (every call it makes to the files, from then on
 // failing, as a kill -9 would end it there): afterwards the folder holds the old set or the new
 // set whole, and vrd-check finds it clean.
@@ -253,6 +281,17 @@ TEST(InstallTest, PutsTheSetInPlaceAndKeepsTheOldOneBeside) {
   EXPECT_EQ(Differences(SetIn(kept[0]), SampleFiles()), "");
   EXPECT_NE(said.find("The old set is kept in " + kept[0]), std::string::npos) << said;
   EXPECT_EQ(fs::path(kept[0]).filename().string().size(), std::string("DAT.old-20270103-001200").size());
+
+  // For scripts: the check of the set put in place, then one JSON line for the install.
+  DataFiles restored = SampleFiles();
+  restored["TRANFILE.DAT"] = "";
+  WriteFiles(incoming + "2", restored);
+  EXPECT_EQ(RunCheck({"--json", "--data", dat, "--install", incoming + "2"}, &said), 0) << said;
+  EXPECT_NE(said.find("{\"install\":{\"from\":\"" + incoming + "2\",\"into\":\"" + dat + "\",\"files\":[\"DOCTORS.DAT\","),
+            std::string::npos)
+      << said;
+  restored["DRUSELOG.WRK"] = "work file";
+  EXPECT_EQ(Differences(SetIn(dat), restored), "");
 }
 
 TEST(InstallTest, RefusedWhileAProgramHasTheSetOpenOrTheSetIsNotWhole) {

@@ -169,9 +169,7 @@ Status FinishPendingReplacement(HostPaths& paths, const std::string& folder) {
       // Where another terminal has the files, or this user may not write them, it is left to
       // the next one who may.
       if (left.empty() && !s.ok()) return Status::Ok();
-      if (!s.ok()) {
-        return s;
-      }
+      if (!s.ok()) return s;
     }
   }
   // Another terminal may have finished it between the reading and the locks.
@@ -228,8 +226,8 @@ Status ReplaceDataSet(HostPaths& paths, const std::string& folder, const std::ve
   *state = SetState::kNewSetCommitted;
   s = PutListedInPlace(paths, folder, made);
   if (!s.ok()) {
-    std::vector<std::string> left;
-    if (StillNew(paths, folder, made, &left).ok() && left.empty()) *state = SetState::kNewSetInPlace;
+    std::vector<std::string> notYet;
+    if (StillNew(paths, folder, made, &notYet).ok() && notYet.empty()) *state = SetState::kNewSetInPlace;
     return s;
   }
   *state = SetState::kNewSetInPlace;

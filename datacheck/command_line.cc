@@ -16,7 +16,8 @@ const ProgramFacts& Facts() {
           "continuations, the label layout, SETTINGS.DAT), reading only, and reports each problem with its "
           "file, record and field and what the programs do about it. Without --data it reads SETTINGS.DAT in "
           "the current directory and reaches the data directory it names through the drive folders, as the "
-          "programs do. Exit status: 0 nothing wrong, 1 problems found, 2 the check could not be made.",
+          "programs do. With --install it puts a repaired or restored set in place of the data set, all or "
+          "nothing. Exit status: 0 nothing wrong, 1 problems found, 2 the check could not be made.",
       .settings = {kDriveFolders},
       .manual = "vrd-check(1)",
   };

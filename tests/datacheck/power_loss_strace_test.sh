@@ -1,6 +1,6 @@
 #!/bin/sh
 # What is on disk after a power loss, seen in the system calls: vrd-check --repair and
-# --install run under strace, and every rename and every removal in a folder is followed by a
+# --install, and vrd-lpt's output file, run under strace, and every rename and every removal in a folder is followed by a
 # sync of that folder before the next one; the new files of an install and their folder are on
 # disk before its list REPLACE.LST is renamed into place (the moment the new set counts as made).
 #   power_loss_strace_test.sh BIN-DIR
@@ -75,6 +75,16 @@ awk -v dat="$work/DAT" '
 grep -q "unlink(\"$work/DAT/REPLACE.LST\") = 0" "$work/install.trace" || fail "the list is removed at the end"
 [ -e "$work/DAT/REPLACE.LST" ] && fail "no list is left"
 "$bin/vrd-check" --data "$work/DAT" >/dev/null || fail "the installed set checks clean"
+
+# vrd-lpt's output: the file on disk, then its name, then its folder.
+if [ -x "$bin/vrd-lpt" ]; then
+  printf 'LABEL LINE\r\n\f' >"$work/LPT1.PRN"
+  mkdir -p "$work/out"
+  traced "$work/lpt.trace" "$bin/vrd-lpt" text -o "$work/out/label.txt" "$work/LPT1.PRN" ||
+    fail "vrd-lpt ran ($(cat "$work/said"))"
+  grep -qE "fsync\([0-9]+<$work/out/label\.txt\.partial-" "$work/lpt.trace" || fail "vrd-lpt's output is synced before its rename"
+  folders_synced "$work/lpt.trace" "vrd-lpt's output"
+fi
 
 [ "$failures" -eq 0 ] && echo "power-loss order: every rename and removal followed by its folder's sync"
 [ "$failures" -eq 0 ]

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "host/fault_shim.h"
 #include "host/host_paths.h"
@@ -69,6 +70,46 @@ TEST(HostPathsTest, CallsAndWhatTheirFailuresSay) {
   EXPECT_EQ(FolderOf("/DRUGS.DAT"), "/");
   EXPECT_EQ(FolderOf("DRUGS.DAT"), ".");
   EXPECT_EQ(NameOf("/srv/vrd/DAT/DRUGS.DAT"), "DRUGS.DAT");
+}
+
+// The shim fails each call of the host paths by name, with the status asked for, and changes
+// nothing on disk when it does; a call on another name goes through.
+TEST(HostPathsTest, TheFaultShimFailsEachCallByName) {
+  const struct {
+    FileOp op;
+    std::function<Status(HostPaths&, const std::string&)> call;
+  } cases[] = {
+      {FileOp::kOpen, [](HostPaths& p, const std::string& f) {
+         std::unique_ptr<File> file;
+         return p.Open(f + "/X.DAT", OpenMode::kReadWrite, &file);
+       }},
+      {FileOp::kKindOf, [](HostPaths& p, const std::string& f) {
+         PathKind kind;
+         return p.KindOf(f + "/X.DAT", &kind);
+       }},
+      {FileOp::kMakeFolder, [](HostPaths& p, const std::string& f) { return p.MakeFolder(f + "/X.DAT"); }},
+      {FileOp::kListFolder, [](HostPaths& p, const std::string& f) {
+         std::vector<std::string> names;
+         return p.ListFolder(f + "/X.DAT", &names);
+       }},
+      {FileOp::kRename, [](HostPaths& p, const std::string& f) { return p.Rename(f + "/A", f + "/X.DAT"); }},
+      {FileOp::kDelete, [](HostPaths& p, const std::string& f) { return p.Remove(f + "/X.DAT"); }},
+      {FileOp::kSyncFolder, [](HostPaths& p, const std::string& f) { return p.SyncFolder(f + "/X.DAT"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.op));
+    ScriptedHost host;
+    const std::string folder = host.root() + "/set";
+    fs::create_directories(folder + "/X.DAT");
+    std::ofstream(folder + "/A") << "a";
+    host.AddFault({c.op, "x.dat", 0, 1, Status::Code::kNotPermitted});
+    const Status failed = c.call(host.paths(), folder);
+    EXPECT_EQ(failed.code(), Status::Code::kNotPermitted) << failed.message();
+    EXPECT_EQ(host.faultsHit(), 1);
+    EXPECT_TRUE(fs::is_directory(folder + "/X.DAT"));
+    EXPECT_TRUE(fs::exists(folder + "/A"));
+    EXPECT_TRUE(host.paths().SyncFolder(folder).ok()) << "another name goes through";
+  }
 }
 
 // Each step of ReplaceWhole failed in turn: the file at the path is the old one, whole, and no

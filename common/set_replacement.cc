@@ -99,16 +99,14 @@ Status WriteNewFile(HostPaths& paths, const std::string& folder, const NewSetFil
                     std::vector<std::unique_ptr<File>>* held, std::vector<std::string>* made) {
   const std::string path = In(folder, f.name + kNewFileSuffix);
   std::unique_ptr<File> file;
-  Status s = paths.Open(path, OpenMode::kReadWrite, &file);
+  // A leftover of a replacement that never got its list goes first.
+  Status s = paths.CreateFresh(path, &file);
   if (!s.ok()) return s;
   made->push_back(f.name);
-  s = file->Truncate(0);  // a leftover of a replacement that never got its list
-  if (s.ok()) {
-    // Locked before it can be renamed in, and until the end: a program starting meanwhile finds
-    // the new file as busy as the old one.
-    Status locked = file->Lock(LockKind::kExclusive, kDataSetInUseByte, 1);
-    if (locked.code() != Status::Code::kNoLocks) s = locked;
-  }
+  // Locked before it can be renamed in, and until the end: a program starting meanwhile finds
+  // the new file as busy as the old one.
+  s = file->Lock(LockKind::kExclusive, kDataSetInUseByte, 1);
+  if (s.code() == Status::Code::kNoLocks) s = Status::Ok();
   if (s.ok()) s = f.fill(*file);
   if (s.ok()) s = file->Sync();
   if (s.ok()) held->push_back(std::move(file));

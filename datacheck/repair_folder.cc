@@ -31,8 +31,7 @@ Status RepairFolder::Prepare(HostPaths& paths, const std::string& hostFolder, st
 Status RepairFolder::Create(const std::string& name, std::unique_ptr<File>* file) {
   const std::string passing = PathOf(name + kPassing);
   written_.push_back(passing);
-  Status s = paths_.Open(passing, OpenMode::kReadWrite, file);
-  return s.ok() ? (*file)->Truncate(0) : s;
+  return paths_.CreateFresh(passing, file);
 }
 
 Status RepairFolder::Finish(const std::string& name, File& file) {

@@ -40,13 +40,24 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+Status HostPaths::CreateFresh(const std::string& path, std::unique_ptr<File>* file) {
+  PathKind kind = PathKind::kNone;
+  Status s = KindOf(path, &kind);
+  if (!s.ok()) return s;
+  if (kind == PathKind::kFolder) return Status::IoError("cannot make " + path + ": a folder has that name");
+  if (kind != PathKind::kNone) {
+    s = Remove(path);
+    if (!s.ok() && s.code() != Status::Code::kNotFound) return s;
+  }
+  return Open(path, OpenMode::kCreateNew, file);
+}
+
 Status HostPaths::ReplaceWhole(const std::string& path, const FileFiller& fill) {
   const std::string passing = path + kPassingSuffix;
   std::unique_ptr<File> file;
-  Status s = Open(passing, OpenMode::kReadWrite, &file);
+  Status s = CreateFresh(passing, &file);
   if (!s.ok()) return s;
-  s = file->Truncate(0);  // what an earlier, interrupted replacement left there goes
-  if (s.ok()) s = fill(*file);
+  s = fill(*file);
   if (s.ok()) s = file->Sync();
   file.reset();
   if (s.ok()) s = Rename(passing, path);

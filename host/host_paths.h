@@ -40,6 +40,10 @@ class HostPaths {
   // is there after a power loss only once its folder was synced.
   virtual Status SyncFolder(const std::string& path) = 0;
 
+  // Makes a new, empty file at path for writing: what an earlier run left there (a file, or a
+  // link, which is removed and never followed) goes first; a folder there fails.
+  Status CreateFresh(const std::string& path, std::unique_ptr<File>* file);
+
   // A whole file replaced: the bytes written into `path.part` beside it, synced, renamed over
   // path, the folder synced. On failure path is as it was (the old file or none) and the
   // temporary file is removed where it can be. Built on the calls above, so that a fault of

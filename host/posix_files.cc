@@ -221,6 +221,7 @@ Status OpenHostFile(const std::string& path, OpenMode mode, std::unique_ptr<File
     case OpenMode::kReadWrite: flags |= O_RDWR | O_CREAT; break;
     case OpenMode::kReadWriteExisting: flags |= O_RDWR; break;
     case OpenMode::kReadOnly: flags |= O_RDONLY; break;
+    case OpenMode::kCreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   int fd;
   bool readOnly = mode == OpenMode::kReadOnly;

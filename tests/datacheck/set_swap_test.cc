@@ -294,6 +294,25 @@ TEST(InstallTest, PutsTheSetInPlaceAndKeepsTheOldOneBeside) {
   EXPECT_EQ(Differences(SetIn(dat), restored), "");
 }
 
+// NAME.new files left by a replacement that never got its list are written over; a link among
+// them is removed, never written through.
+TEST(InstallTest, LeftoversOfAnEarlierRunAreReplacedAndLinksNeverFollowed) {
+  ScriptedHost scratch;
+  const std::string dat = scratch.root() + "/DAT", incoming = scratch.root() + "/repaired";
+  WriteFiles(dat, SampleFiles());
+  WriteFiles(incoming, EmptySet());
+  WriteFiles(dat, {{"DRUGS.DAT.new", "a leftover"}, {"REPLACE.LST.part", "DRUGS"}});
+  WriteFiles(scratch.root(), {{"elsewhere", "not the suite's"}});
+  fs::create_symlink(scratch.root() + "/elsewhere", dat + "/RXINDEX.DAT.new");
+  std::string said;
+  EXPECT_EQ(RunCheck({"--data", dat, "--install", incoming}, &said), 0) << said;
+  EXPECT_EQ(Differences(SetIn(dat), EmptySet()), "");
+  std::ifstream elsewhere(scratch.root() + "/elsewhere");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(elsewhere), {}), "not the suite's");
+  for (const auto& entry : fs::directory_iterator(dat))
+    EXPECT_FALSE(entry.path().string().ends_with(".new") || entry.path().string().ends_with(".part")) << entry.path();
+}
+
 TEST(InstallTest, RefusedWhileAProgramHasTheSetOpenOrTheSetIsNotWhole) {
   ScriptedHost scratch;
   const std::string dat = scratch.root() + "/DAT", incoming = scratch.root() + "/repaired";

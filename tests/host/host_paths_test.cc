@@ -112,6 +112,24 @@ TEST(HostPathsTest, TheFaultShimFailsEachCallByName) {
   }
 }
 
+// What an earlier run left at the temporary name goes first; a link there is removed, never
+// written through (the data folder is shared by a group: a link planted there must not let a
+// replacement write a file elsewhere).
+TEST(HostPathsTest, ReplaceWholeNeverWritesThroughALinkLeftAtItsTemporaryName) {
+  ScriptedHost host;
+  const std::string path = host.root() + "/SETTINGS.DAT", elsewhere = host.root() + "/elsewhere";
+  std::ofstream(elsewhere) << "not the suite's";
+  fs::create_symlink(elsewhere, path + ".part");
+  ASSERT_TRUE(host.paths().ReplaceWhole(path, "new").ok());
+  EXPECT_EQ(Read(path), "new");
+  EXPECT_EQ(Read(elsewhere), "not the suite's");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".part")));
+
+  std::ofstream(path + ".part") << "a leftover";
+  ASSERT_TRUE(host.paths().ReplaceWhole(path, "newer").ok());
+  EXPECT_EQ(Read(path), "newer");
+}
+
 // Each step of ReplaceWhole failed in turn: the file at the path is the old one, whole, and no
 // temporary file is left; with no step failing, it is the new one.
 TEST(HostPathsTest, ReplaceWholeLeavesTheOldFileOrTheNewOne) {

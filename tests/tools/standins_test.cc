@@ -101,8 +101,9 @@ TEST(DataInitStandInTest, AFileThatCannotBeMadeLeavesTheOldSetWhole) {
   std::filesystem::create_directories(host.driveC() + "/VRD/DAT/DOCTORS.DAT.new");  // a folder in the way
   const testing::ProgramRun run(testing::Program::kDataInit, host, "y{Snap:told}k");
   const Screen& told = run.Snap("told");
-  EXPECT_EQ(testing::Row(told, 11).rfind("Cannot open ", 0), 0u) << told.Dump();
-  EXPECT_NE((testing::Row(told, 11) + testing::Row(told, 12)).find("Is a directory"), std::string::npos) << told.Dump();
+  EXPECT_EQ(testing::Row(told, 11).rfind("Cannot make ", 0), 0u) << told.Dump();
+  EXPECT_NE((testing::Row(told, 11) + " " + testing::Row(told, 12)).find("a folder has that name"), std::string::npos)
+      << told.Dump();
   EXPECT_EQ(testing::Row(told, 14), "Nothing was replaced: the old data files are whole - Press any Key");
   for (const char* name : names)
     EXPECT_EQ(host.ReadFile(std::string("C:\\VRD\\DAT\\") + name), std::string("old ") + name) << name;

@@ -36,6 +36,9 @@ for ms in $(seq 0 40); do
   T send-keys -t d y
   sleep "$(printf '0.%03d' "$ms")"
   kill -9 "$pid" 2>/dev/null
+  # Its locks go with the process: wait until it is gone (about 2 s at most).
+  tries=0
+  while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 200 ]; do sleep 0.01; tries=$((tries + 1)); done
   T kill-session -t d 2>/dev/null
   [ -e "$work/C/VRD/DAT/REPLACE.LST" ] && lists=$((lists + 1))
   ls "$work/C/VRD/DAT" | grep -q '\.new$' && leftovers=$((leftovers + 1))

@@ -1,6 +1,6 @@
 #!/bin/sh
 # vrd-check --install killed with SIGKILL at every step that changes a file or a folder (each
-# write, cut, sync, rename and removal, in turn: strace delivers the signal as the call is
+# write, sync, rename and removal, in turn: strace delivers the signal as the call is
 # entered). Afterwards vrd-check, which finishes a set that was made, finds the old set or the
 # new set whole, every time, and never a mix.
 #   kill_install_test.sh BIN-DIR

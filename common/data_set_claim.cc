@@ -4,12 +4,55 @@
 #include "common/lock_wait.h"
 #include "common/no_locks_notice.h"
 #include "common/screen_kit.h"
+#include "common/set_replacement.h"
+#include "common/wrapped_text.h"
 
 namespace vrd {
 
 namespace {
 
 constexpr int kNoticeRow = 22;
+
+// The host folder of the set, where a replacement's list lies; empty when the path cannot be
+// resolved (the main data file check reports that in the suite's words).
+std::string SetFolder(Program& p, const std::string& mainPath) {
+  std::string hostPath;
+  if (!p.host.files().Resolve(mainPath, &hostPath).ok()) return "";
+  return FolderOf(hostPath);
+}
+
+// One try at the set: a replacement that was made but not wholly put in place is finished
+// first, then the main file is held in use. kLocked: a replacement is under way. *unfinished:
+// the set is left half replaced and cannot be finished here; nothing is held.
+Status ClaimOnce(Program& p, const std::string& mainPath, const std::string& folder, bool* unfinished) {
+  *unfinished = false;
+  if (!folder.empty()) {
+    Status s = FinishPendingReplacement(p.host.paths(), folder);
+    if (s.code() == Status::Code::kLocked) return s;
+    if (!s.ok()) {
+      *unfinished = true;
+      return s;
+    }
+  }
+  Status s = HoldDataSetInUse(p.host.files(), mainPath, &p.dataSetClaim);
+  // A replacement that stopped between its list and its last rename lets its locks go with its
+  // end: a file held now may be of the new set beside old ones, until the list is finished.
+  if ((s.ok() || s.code() == Status::Code::kNoLocks) && !folder.empty() &&
+      ReplacementUnfinished(p.host.paths(), folder)) {
+    p.dataSetClaim.reset();
+    return Status::Locked("the data files are being replaced at another terminal (" + mainPath + ")");
+  }
+  return s;
+}
+
+Outcome RefuseHalfReplaced(Program& p, const Status& why) {
+  UseErrorColors(p);
+  WriteAt(p, 5, 1, "The data files were left half replaced, and they cannot be finished here:");
+  WriteWrapped(p, RowsFromTo(6, 8), CapitalizedFirst(why.message()));
+  WriteAt(p, 9, 1, "Nothing was opened. Show this to whoever looks after the data folder.");
+  ShowMessageAndWait(p, 11, "Press any Key", 15);
+  return ReturnToLauncher(p);
+}
 
 }  // namespace
 
@@ -60,7 +103,10 @@ Status TakeDataSetForReplacing(FileSystem& fs, const std::vector<std::string>& d
 
 std::optional<Outcome> ClaimDataSet(Program& p, const std::string& mainFileName) {
   const std::string path = p.catalogue.PathOf(mainFileName);
-  Status s = HoldDataSetInUse(p.host.files(), path, &p.dataSetClaim);
+  const std::string folder = SetFolder(p, path);
+  bool unfinished = false;
+  Status s = ClaimOnce(p, path, folder, &unfinished);
+  if (unfinished) return RefuseHalfReplaced(p, s);
   if (s.code() == Status::Code::kLocked) {
     // Replacing takes a moment when it is under way; a DATAINIT still asking its question holds
     // the files as long as it asks.
@@ -68,7 +114,8 @@ std::optional<Outcome> ClaimDataSet(Program& p, const std::string& mainFileName)
     WriteAt(p, 5, 1, "The data files are being replaced at another terminal - waiting");
     for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
       p.host.Pause(kLockPauseMilliseconds);
-      s = HoldDataSetInUse(p.host.files(), path, &p.dataSetClaim);
+      s = ClaimOnce(p, path, folder, &unfinished);
+      if (unfinished) return RefuseHalfReplaced(p, s);
     }
     UseNormalColors(p);
     ClearLine(p, 5);

@@ -30,8 +30,11 @@ Status HoldDataSetInUse(FileSystem& fs, const std::string& dosPath, std::unique_
 Status TakeDataSetForReplacing(FileSystem& fs, const std::vector<std::string>& dosPaths,
                                std::vector<std::unique_ptr<File>>* held);
 
-// Start-up of DISPLOG, RXCOPY and STOCKER, before the main data file is opened:
-// HoldDataSetInUse on it, kept in p.dataSetClaim. While the files are being replaced at another
+// Start-up of DISPLOG, RXCOPY and STOCKER, before the main data file is opened: a replacement
+// of the set that was made but not wholly put in place is finished first (common/
+// set_replacement.h), then HoldDataSetInUse on the main file, kept in p.dataSetClaim. A set left
+// half replaced that cannot be finished here is told, and the hand-over goes back to LAUNCHER
+// with nothing opened. While the files are being replaced at another
 // terminal it waits, saying so, for about two seconds; if they are still being replaced it says
 // so and gives the hand-over back to LAUNCHER. On a file system without locks it says so once
 // and goes on.

@@ -12,6 +12,7 @@ struct CheckOptions {
   std::string dataFolder;  // --data DIR; empty: through SETTINGS.DAT and the drives
   bool json = false;       // --json
   std::string repairInto;  // --repair OUT
+  std::string installFrom; // --install REPAIRED
 };
 
 // args without the program name. Nothing when the check should run with *options; otherwise

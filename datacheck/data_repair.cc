@@ -154,9 +154,19 @@ class Repair final {
 
 }  // namespace
 
-Status RepairDataSet(DataSet& set, const Report& found, const std::string& hostFolder, std::vector<std::string>* done) {
+const std::vector<std::string>& SetFileNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const SetFile& f : kSetFiles) out.push_back(f.name);
+    return out;
+  }();
+  return names;
+}
+
+Status RepairDataSet(HostPaths& paths, DataSet& set, const Report& found, const std::string& hostFolder,
+                     std::vector<std::string>* done) {
   std::unique_ptr<RepairFolder> folder;
-  Status s = RepairFolder::Prepare(hostFolder, &folder);
+  Status s = RepairFolder::Prepare(paths, hostFolder, &folder);
   if (!s.ok()) return s;
   s = Repair(set, found, *folder, done).Run();
   if (!s.ok()) folder->Abandon();

@@ -9,11 +9,16 @@
 
 #include "datacheck/check_report.h"
 #include "datacheck/data_set.h"
+#include "host/host_paths.h"
 
 namespace vrd::check {
 
+// The names of the data files of a set, as the suite spells them.
+const std::vector<std::string>& SetFileNames();
+
 // found: the check of the set. *done: a line for each thing mended. On failure nothing is left
 // in the folder but what was there before (nothing).
-Status RepairDataSet(DataSet& set, const Report& found, const std::string& hostFolder, std::vector<std::string>* done);
+Status RepairDataSet(HostPaths& paths, DataSet& set, const Report& found, const std::string& hostFolder,
+                     std::vector<std::string>* done);
 
 }  // namespace vrd::check

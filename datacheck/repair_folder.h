@@ -1,6 +1,7 @@
 // The folder a repaired copy is written into: one that does not exist yet (it is made) or is
 // empty; anything else is refused. Each file is written under a passing name and given its own
-// name only once it is whole and on disk, so the folder never holds half a file by its name.
+// name only once it is whole and on disk, the folder put on disk after each, so the folder never
+// holds half a file by its name and a copy said to be made is there after a power loss.
 #pragma once
 
 #include <memory>
@@ -8,13 +9,14 @@
 #include <vector>
 
 #include "host/files.h"
+#include "host/host_paths.h"
 
 namespace vrd::check {
 
 class RepairFolder final {
  public:
   // Makes or takes the folder; fails (naming it) when it exists and is not an empty folder.
-  static Status Prepare(const std::string& hostFolder, std::unique_ptr<RepairFolder>* out);
+  static Status Prepare(HostPaths& paths, const std::string& hostFolder, std::unique_ptr<RepairFolder>* out);
 
   // A new file to write; Finish gives it its name.
   Status Create(const std::string& name, std::unique_ptr<File>* file);
@@ -26,9 +28,10 @@ class RepairFolder final {
   const std::string& folder() const { return folder_; }
 
  private:
-  explicit RepairFolder(std::string folder) : folder_(std::move(folder)) {}
+  RepairFolder(HostPaths& paths, std::string folder) : paths_(paths), folder_(std::move(folder)) {}
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
 
+  HostPaths& paths_;
   std::string folder_;
   std::vector<std::string> written_;  // host paths, passing and final
 };

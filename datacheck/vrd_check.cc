@@ -1,5 +1,6 @@
 #include "datacheck/vrd_check.h"
 
+#include <ctime>
 #include <memory>
 
 #include "common/data_set_claim.h"
@@ -8,6 +9,7 @@
 #include "datacheck/data_repair.h"
 #include "datacheck/progress_line.h"
 #include "datacheck/repair_report.h"
+#include "datacheck/set_install.h"
 
 namespace vrd::check {
 
@@ -50,15 +52,93 @@ Status ClaimSet(DataSet& set, bool forRepair, std::vector<std::unique_ptr<File>>
   return s;
 }
 
+// Now, for the name of the folder the old set is kept in.
+std::string Stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// A replacement that was made and not wholly put in place (DATAINIT or an install cut off) is
+// finished before any file of the set is read, as the programs do at their start.
+Status FinishReplacement(HostPaths& paths, DataSet& set) {
+  Status s = FinishPendingReplacement(paths, set.folder());
+  if (s.code() == Status::Code::kLocked)
+    return Status::Locked("the data files are being replaced at another terminal (DATAINIT is running); "
+                          "check again when it has finished");
+  return s.WithContext("the data files were left half replaced, and they cannot be finished here");
+}
+
+// --install: the set in options.installFrom checked and reported, then put in place.
+int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<DataSet> incoming;
+  Status s = DataSet::InFolder(options.installFrom, &incoming);
+  if (!s.ok()) {
+    err << "vrd-check: nothing was installed: " << s.message() << "\n";
+    return kCannotCheck;
+  }
+  Report report;
+  CheckDataSet(*incoming, report);
+  ProgressLine::End();
+  options.json ? report.WriteJson(out, incoming->folder()) : report.WriteText(out, incoming->folder());
+  out.flush();
+  InstallResult result;
+  s = InstallDataSet(paths, set, options.installFrom, Stamp(), &result);
+  if (!s.ok()) {
+    err << "vrd-check: " << s.message() << "\n";
+    switch (result.state) {
+      case SetState::kOldSetWhole: err << "vrd-check: nothing was installed: the data set in use is whole\n"; break;
+      case SetState::kNewSetCommitted:
+        err << "vrd-check: the new set is made but not all in place: the next program or vrd-check started on "
+            << set.folder() << " puts it in place\n";
+        break;
+      case SetState::kNotKnown:
+        err << "vrd-check: whether the new set was made cannot be told: vrd-check run again on " << set.folder()
+            << " finds the old set whole or puts the new one in place\n";
+        break;
+      case SetState::kNewSetInPlace:
+        err << "vrd-check: the new set is in place, but the disk did not confirm it all\n";
+        break;
+    }
+    if (!result.keptIn.empty()) err << "vrd-check: the old set is kept in " << result.keptIn << "\n";
+    return kCannotCheck;
+  }
+  if (options.json) {
+    out << "{\"install\":{\"from\":" << JsonText(options.installFrom) << ",\"into\":" << JsonText(set.folder())
+        << ",\"files\":[";
+    for (size_t i = 0; i < result.installed.size(); ++i) out << (i ? "," : "") << JsonText(result.installed[i]);
+    out << "],\"old_set_kept_in\":" << JsonText(result.keptIn) << "}}\n";
+  } else {
+    out << "\nInstalled from " << options.installFrom << " into " << set.folder() << ":";
+    for (const std::string& name : result.installed) out << " " << name;
+    out << "\nThe old set is kept in " << result.keptIn << "\n";
+  }
+  return !out.flush() ? kCannotCheck : report.problems() == 0 ? kClean : kProblems;
+}
+
 }  // namespace
 
 int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  PosixHostPaths paths;
+  return RunVrdCheck(args, out, err, paths);
+}
+
+int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, HostPaths& paths) {
   CheckOptions options;
   if (std::optional<int> end = ParseCommandLine(args, &options, out, err)) return *end;
   std::unique_ptr<DataSet> set;
   Status s = options.dataFolder.empty() ? DataSet::FromSettings(&set) : DataSet::InFolder(options.dataFolder, &set);
+  if (s.ok()) s = FinishReplacement(paths, *set);
+  if (s.ok() && !options.installFrom.empty()) return Install(paths, *set, options, out, err);
   std::vector<std::unique_ptr<File>> held;
   if (s.ok()) s = ClaimSet(*set, !options.repairInto.empty(), &held, err);
+  // A replacement cut off between its list and its last rename, just now, let its locks go:
+  // the files held may be of two sets until the list is finished.
+  if (s.ok() && ReplacementUnfinished(paths, set->folder()))
+    s = Status::Locked("the data files are being replaced at another terminal; check again when it has finished");
   if (!s.ok()) {
     err << "vrd-check: " << s.message() << "\n";
     return kCannotCheck;
@@ -71,7 +151,7 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   if (options.repairInto.empty()) return out.flush() ? status : kCannotCheck;
 
   std::vector<std::string> done;
-  s = RepairDataSet(*set, report, options.repairInto, &done);
+  s = RepairDataSet(paths, *set, report, options.repairInto, &done);
   std::unique_ptr<DataSet> copy;
   if (s.ok()) s = DataSet::InFolder(options.repairInto, &copy);
   if (!s.ok()) {

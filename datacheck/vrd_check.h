@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/host_paths.h"
+
 namespace vrd::check {
 
 int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same over given host paths (tests: the fault shim's).
+int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, HostPaths& paths);
 
 }  // namespace vrd::check

@@ -97,8 +97,9 @@ class FaultyFile final : public ForwardingFile {
 
 Status FaultList::Check(FileOp op, const std::string& dosPath) {
   std::lock_guard lock(mutex_);
+  ++calls_;
   for (Armed& a : armed_) {
-    if (a.fault.op != op || !ContainsNoCase(dosPath, a.fault.nameContains)) continue;
+    if ((a.fault.op != op && a.fault.op != FileOp::kAny) || !ContainsNoCase(dosPath, a.fault.nameContains)) continue;
     if (a.skipLeft > 0) {
       --a.skipLeft;
       continue;
@@ -133,6 +134,46 @@ Status FaultyFileSystem::Delete(const std::string& dosPath) {
 
 bool FaultyFileSystem::Exists(const std::string& dosPath) {
   return faults_.Check(FileOp::kExists, dosPath).ok() && ForwardingFileSystem::Exists(dosPath);
+}
+
+Status FaultyHostPaths::Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) {
+  Status s = faults_.Check(FileOp::kOpen, path);
+  if (!s.ok()) return s;
+  std::unique_ptr<File> target;
+  s = ForwardingHostPaths::Open(path, mode, &target);
+  if (!s.ok()) return s;
+  *file = std::make_unique<FaultyFile>(std::move(target), faults_, path);
+  return Status::Ok();
+}
+
+Status FaultyHostPaths::KindOf(const std::string& path, PathKind* kind) {
+  Status s = faults_.Check(FileOp::kKindOf, path);
+  return s.ok() ? ForwardingHostPaths::KindOf(path, kind) : s;
+}
+
+Status FaultyHostPaths::MakeFolder(const std::string& path) {
+  Status s = faults_.Check(FileOp::kMakeFolder, path);
+  return s.ok() ? ForwardingHostPaths::MakeFolder(path) : s;
+}
+
+Status FaultyHostPaths::ListFolder(const std::string& path, std::vector<std::string>* names) {
+  Status s = faults_.Check(FileOp::kListFolder, path);
+  return s.ok() ? ForwardingHostPaths::ListFolder(path, names) : s;
+}
+
+Status FaultyHostPaths::Rename(const std::string& from, const std::string& to) {
+  Status s = faults_.Check(FileOp::kRename, to);
+  return s.ok() ? ForwardingHostPaths::Rename(from, to) : s;
+}
+
+Status FaultyHostPaths::Remove(const std::string& path) {
+  Status s = faults_.Check(FileOp::kDelete, path);
+  return s.ok() ? ForwardingHostPaths::Remove(path) : s;
+}
+
+Status FaultyHostPaths::SyncFolder(const std::string& path) {
+  Status s = faults_.Check(FileOp::kSyncFolder, path);
+  return s.ok() ? ForwardingHostPaths::SyncFolder(path) : s;
 }
 
 Status FaultyPrinterPort::Send(const void* data, size_t n) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/forwarding_files.h"
+#include "host/forwarding_host_paths.h"
 #include "host/forwarding_printer.h"
 
 namespace vrd {
@@ -28,6 +29,12 @@ enum class FileOp {
   kResolve,        // the DOS path cannot be turned into a host path
   kPrinterSend,    // a Send of the printer port: no byte of it is taken
   kPrinterFinish,  // the end of a print run
+  kRename,         // host paths: a rename (the path matched is the one renamed to)
+  kMakeFolder,     // host paths: a folder made
+  kListFolder,     // host paths: a folder's names read
+  kSyncFolder,     // host paths: a folder put on disk
+  kKindOf,         // host paths: what is at a path
+  kAny,            // every call above: with times -1, the program is gone from that call on
 };
 
 struct FileFault {
@@ -57,6 +64,8 @@ class FaultList final {
 
   void Add(const FileFault& fault) { armed_.push_back(Armed{fault, fault.skip, fault.times}); }
   int hits() const { return hits_; }
+  // Every call asked about, failed or not: a run's steps, for a sweep over them.
+  int calls() const { return calls_; }
   // The status the call must fail with (its message names the DOS path), or Ok. Reads may
   // come from several threads at once.
   Status Check(FileOp op, const std::string& dosPath);
@@ -70,6 +79,7 @@ class FaultList final {
   std::mutex mutex_;
   std::vector<Armed> armed_;
   int hits_ = 0;
+  int calls_ = 0;
 };
 
 // Every call of the file system, of the files it opens and of their passes asks the list first.
@@ -81,6 +91,25 @@ class FaultyFileSystem final : public ForwardingFileSystem {
   Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override;
   Status Delete(const std::string& dosPath) override;
   bool Exists(const std::string& dosPath) override;
+
+ private:
+  FaultList& faults_;
+};
+
+// Host paths whose every call, and every call of the files they open, asks the list first
+// (matched against the host path). ReplaceWhole is made of those calls, so it fails where
+// they do.
+class FaultyHostPaths final : public ForwardingHostPaths {
+ public:
+  FaultyHostPaths(HostPaths& target, FaultList& faults) : ForwardingHostPaths(target), faults_(faults) {}
+
+  Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
+  Status KindOf(const std::string& path, PathKind* kind) override;
+  Status MakeFolder(const std::string& path) override;
+  Status ListFolder(const std::string& path, std::vector<std::string>* names) override;
+  Status Rename(const std::string& from, const std::string& to) override;
+  Status Remove(const std::string& path) override;
+  Status SyncFolder(const std::string& path) override;
 
  private:
   FaultList& faults_;

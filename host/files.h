@@ -70,6 +70,8 @@ enum class OpenMode {
   kReadWrite,          // random access; an absent file is created empty (as the suite's OPEN does)
   kReadWriteExisting,  // random access; an absent file is NotFound, nothing is created
   kReadOnly,           // an absent file is NotFound
+  kCreateNew,          // random access; made new, empty: anything already at the name (a file,
+                       // a link) fails, so that a temporary file never writes through a link
 };
 
 class FileSystem {

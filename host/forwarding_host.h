@@ -22,6 +22,7 @@ class ForwardingHost : public Host {
   void PresentNow() override { target_.PresentNow(); }
   void DiscardTypedKeys() override { target_.DiscardTypedKeys(); }
   FileSystem& files() override { return target_.files(); }
+  HostPaths& paths() override { return target_.paths(); }
   std::unique_ptr<PrinterPort> OpenPrinter() override { return target_.OpenPrinter(); }
   Status Exec(const std::string& dosProgramPath) override { return target_.Exec(dosProgramPath); }
   CalendarDate Today() override { return target_.Today(); }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "host/files.h"
+#include "host/host_paths.h"
 #include "host/keys.h"
 #include "host/printer.h"
 #include "host/screen.h"
@@ -41,6 +42,8 @@ class Host {
   virtual void DiscardTypedKeys() {}
 
   virtual FileSystem& files() = 0;
+  // The host's own paths: what a DOS path resolves to, when a whole file or set is replaced.
+  virtual HostPaths& paths() = 0;
 
   // Opens the printer target. Opening itself never fails: a target that cannot be reached
   // refuses the first Send.

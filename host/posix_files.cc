@@ -215,15 +215,13 @@ Status PosixFileSystem::Resolve(const std::string& dosPath, std::string* hostPat
   return ResolveDosPath(drives_, dosPath, hostPath);
 }
 
-Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) {
-  std::string path;
-  Status s = Resolve(dosPath, &path);
-  if (!s.ok()) return s;
+Status OpenHostFile(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) {
   int flags = O_CLOEXEC;
   switch (mode) {
     case OpenMode::kReadWrite: flags |= O_RDWR | O_CREAT; break;
     case OpenMode::kReadWriteExisting: flags |= O_RDWR; break;
     case OpenMode::kReadOnly: flags |= O_RDONLY; break;
+    case OpenMode::kCreateNew: flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW; break;
   }
   int fd;
   bool readOnly = mode == OpenMode::kReadOnly;
@@ -249,6 +247,13 @@ Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::uni
   }
   *file = std::make_unique<PosixFile>(fd, path, readOnly);
   return Status::Ok();
+}
+
+Status PosixFileSystem::Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) {
+  std::string path;
+  Status s = Resolve(dosPath, &path);
+  if (!s.ok()) return s;
+  return OpenHostFile(path, mode, file);
 }
 
 Status PosixFileSystem::Delete(const std::string& dosPath) {

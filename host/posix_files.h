@@ -18,6 +18,9 @@ class PosixFileSystem final : public FileSystem {
   DriveMap drives_;
 };
 
+// Opens the file at a host path, as PosixFileSystem::Open does once the DOS path is resolved.
+Status OpenHostFile(const std::string& path, OpenMode mode, std::unique_ptr<File>* file);
+
 // errno of a failed call on path turned into a status, in one place.
 Status ErrnoStatus(const std::string& what, const std::string& path, int error);
 

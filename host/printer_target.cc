@@ -1,5 +1,7 @@
 #include "host/printer_target.h"
 
+#include "host/host_paths.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -154,8 +156,23 @@ Status PrinterTarget::Send(const void* data, size_t n) {
 Status PrinterTarget::Finish() {
   if (kind_ == Kind::kCommand) return child_ > 0 ? EndCommand() : Status::Ok();
   if (fd_ < 0) return Status::Ok();
+  // A print into a plain file is on disk before it is called printed, and so is the file's
+  // name where this print made it.
+  Status onDisk = Status::Ok();
+  if (!isDevice_) {
+    int synced;
+    do {
+      synced = fsync(fd_);
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL)
+      onDisk = Status::Refused("the printer LPT1: (" + description_ + ") could not put the print on disk: " +
+                               std::strerror(errno));
+    if (onDisk.ok() && created_) onDisk = PosixHostPaths().SyncFolder(FolderOf(where_));
+    created_ = false;
+  }
   const int rc = close(fd_);
   fd_ = -1;
+  if (!onDisk.ok()) return Status::Refused(onDisk.message());
   if (rc != 0 && errno != EINTR)
     return Status::Refused("the printer LPT1: (" + description_ + ") failed at the end: " + std::strerror(errno));
   return Status::Ok();
@@ -166,6 +183,7 @@ Status PrinterTarget::Open() { return kind_ == Kind::kCommand ? StartCommand() :
 Status PrinterTarget::OpenFile() {
   struct stat st;
   const bool exists = stat(where_.c_str(), &st) == 0;
+  created_ = !exists;
   // A device or a named pipe is written as it is; only a plain file is appended to or made.
   isDevice_ = exists && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
   int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;

@@ -67,6 +67,7 @@ class PrinterTarget final : public PrinterPort {
   PrinterWaitWatcher watcher_;
   int fd_ = -1;
   bool isDevice_ = false;
+  bool created_ = false;  // this print made the file: its folder is put on disk at the end
   pid_t child_ = -1;
   int outputFd_ = -1;      // the command's standard output and error, for messages
   bool timedOut_ = false;  // the last write failed on the time limit

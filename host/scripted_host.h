@@ -60,6 +60,8 @@ class ScriptedHost final : public Host {
   // A fault of the files or of the printer (PrinterFault), and how many calls the faults failed.
   void AddFault(const FileFault& fault) { faults_.Add(fault); }
   int faultsHit() const { return faults_.hits(); }
+  // Every file and path call the faults were asked about: the steps of a run, for a sweep.
+  int fileCalls() const { return faults_.calls(); }
 
   // Another terminal: takes a record lock on the file through an open file of its own, as
   // another program would, and holds it until ReleaseLocksElsewhere. Fails as File::Lock does.
@@ -102,6 +104,7 @@ class ScriptedHost final : public Host {
   void PresentNow() override { ++presentsNow_; }
   void DiscardTypedKeys() override;
   FileSystem& files() override { return files_; }
+  HostPaths& paths() override { return paths_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override { return today_; }
@@ -126,6 +129,8 @@ class ScriptedHost final : public Host {
   PosixFileSystem realFiles_;  // the files as they are, past the faults: another terminal's view
   FaultList faults_;
   FaultyFileSystem files_;
+  PosixHostPaths realPaths_;
+  FaultyHostPaths paths_;
   std::string printed_;
   int printerOpens_ = 0;
   struct Stall {

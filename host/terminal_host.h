@@ -37,6 +37,7 @@ class TerminalHost final : public Host {
   void PresentNow() override;
   void DiscardTypedKeys() override;
   FileSystem& files() override { return files_; }
+  HostPaths& paths() override { return paths_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   // Resolves the DOS path, checks that the program is there and can be run, restores the
   // terminal and replaces the process. On failure the terminal is up again and the status
@@ -60,6 +61,7 @@ class TerminalHost final : public Host {
 
   Screen screen_;
   PosixFileSystem files_;
+  PosixHostPaths paths_;
   std::array<char32_t, 256> shown_{};  // what each byte is drawn as on this terminal
   Colours colours_ = Colours::kNone;
   TerminalKeyNames keyNames_;                 // the description's keys the suite decodes

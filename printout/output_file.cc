@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/host_paths.h"
+
 namespace vrd::lpt {
 
 OutputFile::OutputFile(std::string path) : path_(path == "-" ? "" : std::move(path)) {}
@@ -60,11 +62,19 @@ bool OutputFile::Write(const void* data, size_t n) {
 bool OutputFile::Commit() {
   if (failed_) return false;
   if (path_.empty()) return true;
+  int synced;
+  do {
+    synced = fsync(fd_);
+  } while (synced != 0 && errno == EINTR);
+  if (synced != 0) return Fail(std::strerror(errno));
   const int rc = close(fd_);
   fd_ = -1;
   if (rc != 0) return Fail(std::strerror(errno));
   if (rename(temporary_.c_str(), path_.c_str()) != 0) return Fail(std::strerror(errno));
   committed_ = true;
+  // The new name on disk too: a file said to be written is there after a power loss.
+  const Status named = PosixHostPaths().SyncFolder(FolderOf(path_));
+  if (!named.ok()) return Fail(named.message());
   return true;
 }
 

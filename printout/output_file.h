@@ -1,6 +1,6 @@
 // A file vrd-lpt writes: standard output, or a named file that appears whole or not at all
-// (written beside its place under a temporary name and renamed over it once complete). It is
-// not forced to the disk: what vrd-lpt writes can always be made again from the stream.
+// (written beside its place under a temporary name, put on disk, renamed over it once complete,
+// and its folder put on disk), so that a file vrd-lpt says it wrote is there after a power loss.
 #pragma once
 
 #include <cstddef>

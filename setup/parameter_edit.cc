@@ -1,5 +1,7 @@
 #include "setup/parameter_edit.h"
 
+#include "host/host_paths.h"
+
 #include "common/text.h"
 
 namespace vrd {
@@ -35,6 +37,11 @@ Status LoadParametersForEdit(Program& program, ParameterEdit* edit) {
   if (!s.ok()) return s;
   ParameterRecord& r = program.parameters;
   if (length == 0) {
+    // Made just now (or left empty): its name is put on disk before anything is saved into it.
+    std::string hostPath;
+    s = program.host.files().Resolve(kParameterFileName, &hostPath);
+    if (s.ok()) s = program.host.paths().SyncFolder(FolderOf(hostPath));
+    if (!s.ok()) return s;
     edit->newFile = true;
     r = NewParameterRecord(program.host.Today());
   } else {

@@ -499,6 +499,8 @@ const DamageCase kContentCases[] = {
        return std::vector<Where>{{"DRUGS.DAT.new", 0, "replacement-leftover"}};
      },
      Mend::kLeftBehind},
+    // A list cut short cannot be finished: the check reports it, and vrd-check from the command
+    // line refuses to read the set at all (the repair test expects that).
     {"replacement committed and not finished",
      [](DataFiles& f) {
        f["REPLACE.LST"] = "DRUGS.DAT\n";

@@ -109,6 +109,14 @@ TEST_P(RepairTest, MendsWhatDerivesFromTheRecordsAndListsTheRest) {
   TempFolder work;
   WriteFiles(work / "set", files);
   std::string said;
+  if (files.count("REPLACE.LST")) {
+    // A replacement that cannot be finished leaves no set to read: nothing is copied from it.
+    EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}, &said), 2) << said;
+    EXPECT_NE(said.find("left half replaced"), std::string::npos) << said;
+    EXPECT_EQ(ReadFiles(work / "set"), files) << "the checked files are never changed";
+    EXPECT_FALSE(fs::exists(work / "copy"));
+    return;
+  }
   EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "copy"}, &said), 1) << said;
   EXPECT_EQ(ReadFiles(work / "set"), files) << "the checked files are never changed";
   switch (c.mend) {

@@ -45,6 +45,7 @@ class ClerkHost final : public Host {
   Screen& screen() override { return screen_; }
   void PresentSoon() override {}
   FileSystem& files() override { return files_; }
+  HostPaths& paths() override { return paths_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override { throw std::runtime_error("STOCKER does not print"); }
   Status Exec(const std::string&) override { return Status::Ok(); }
   CalendarDate Today() override { return {2026, 12, 25}; }
@@ -94,6 +95,7 @@ class ClerkHost final : public Host {
 
   Screen screen_;
   PosixFileSystem files_;
+  PosixHostPaths paths_;
   std::deque<Key> keys_;
   int left_;
   bool saving_ = false;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "tests/support/program_run.h"
 #include "tests/support/test_support.h"
@@ -70,7 +72,7 @@ TEST(DataInitStandInTest, ALongReasonNothingWasDoneForIsShownWhole) {
       {"checked", {FileOp::kOpen, "DRUGS.DAT", 0, -1, Status::Code::kIoError, testing::kLongHostReason},
        "{Snap:told}k", "Nothing was changed - Press any Key"},
       {"created", {FileOp::kResolve, "PRESFILE.DAT", 0, -1, Status::Code::kBadPath, testing::kLongHostReason},
-       "{Enter}{Snap:told}k", "The data files could not all be created - Press any Key"},
+       "{Enter}{Snap:told}k", "Nothing was replaced: the old data files are whole - Press any Key"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,15 +91,28 @@ TEST(DataInitStandInTest, ALongReasonNothingWasDoneForIsShownWhole) {
   }
 }
 
-// A file that cannot be made is reported with the system's own words for it.
-TEST(DataInitStandInTest, AFileThatCannotBeMadeIsReportedWithTheSystemsWords) {
+// A file that cannot be made is reported with the system's own words for it, and leaves the old
+// set whole: no file of it replaced, no new file left beside it.
+TEST(DataInitStandInTest, AFileThatCannotBeMadeLeavesTheOldSetWhole) {
   ScriptedHost host;
   InstallParameters(host, TestParameters());
-  std::filesystem::create_directories(host.driveC() + "/VRD/DAT/PRESFILE.DAT.new");  // a folder in the way
-  const testing::ProgramRun run(testing::ProgramToRun::kDataInit, host, "{Enter}{Snap:told}k");
+  const char* names[] = {"DRUGS.DAT", "RXINDEX.DAT", "PRESFILE.DAT", "DOCTORS.DAT", "TRANFILE.DAT"};
+  for (const char* name : names) host.WriteFile(std::string("C:\\VRD\\DAT\\") + name, std::string("old ") + name);
+  std::filesystem::create_directories(host.driveC() + "/VRD/DAT/DOCTORS.DAT.new");  // a folder in the way
+  const testing::ProgramRun run(testing::ProgramToRun::kDataInit, host, "y{Snap:told}k");
   const Screen& told = run.Snap("told");
-  EXPECT_EQ(testing::Row(told, 11).rfind("Cannot create ", 0), 0u) << told.Dump();
-  EXPECT_NE((testing::Row(told, 11) + testing::Row(told, 12)).find("Is a directory"), std::string::npos) << told.Dump();
+  EXPECT_EQ(testing::Row(told, 11).rfind("Cannot make ", 0), 0u) << told.Dump();
+  EXPECT_NE((testing::Row(told, 11) + " " + testing::Row(told, 12)).find("a folder has that name"), std::string::npos)
+      << told.Dump();
+  EXPECT_EQ(testing::Row(told, 14), "Nothing was replaced: the old data files are whole - Press any Key");
+  for (const char* name : names)
+    EXPECT_EQ(host.ReadFile(std::string("C:\\VRD\\DAT\\") + name), std::string("old ") + name) << name;
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(host.driveC() + "/VRD/DAT"))
+    left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"DOCTORS.DAT", "DOCTORS.DAT.new", "DRUGS.DAT", "PRESFILE.DAT",
+                                            "RXINDEX.DAT", "TRANFILE.DAT"}));
 }
 
 TEST(TagDeskStandInTest, SaysLayoutsAreNotKeptHereAndGoesBack) {

@@ -1,16 +1,10 @@
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "common/set_replacement.h"
 #include "common/text.h"
 #include "common/wrapped_text.h"
 #include "tools/standins/empty_data_set.h"
@@ -20,41 +14,6 @@
 namespace vrd {
 
 namespace {
-
-// A failed call on a host path, with the system's words for it.
-Status HostFailure(const std::string& what, const std::string& hostPath, int error = errno) {
-  return Status::IoError(what + " " + hostPath + ": " + std::strerror(error));
-}
-
-// Writes a file whole through a temporary name and a rename, flushed, so that a file is
-// either the old one or the new one.
-Status WriteWhole(const std::string& hostPath, const std::string& bytes) {
-  const std::string temporary = hostPath + ".new";
-  // Made as the suite makes its files: the group may write, the world may not.
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0664);
-  FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
-  if (!f) {
-    const Status failure = HostFailure("cannot create", temporary);
-    if (fd >= 0) close(fd);
-    return failure;
-  }
-  const bool written =
-      std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  int error = errno;
-  const bool closed = std::fclose(f) == 0;
-  if (written && !closed) error = errno;
-  if (!written || !closed) {
-    const Status failure = HostFailure("cannot write", temporary, error);
-    std::remove(temporary.c_str());
-    return failure;
-  }
-  if (std::rename(temporary.c_str(), hostPath.c_str()) != 0) {
-    const Status failure = HostFailure("cannot replace", hostPath);
-    std::remove(temporary.c_str());
-    return failure;
-  }
-  return Status::Ok();
-}
 
 bool AnyDataPresent(Program& p, const std::vector<DataFileImage>& files) {
   for (const auto& f : files) {
@@ -67,17 +26,49 @@ bool AnyDataPresent(Program& p, const std::vector<DataFileImage>& files) {
   return false;
 }
 
-Status CreateDataSet(Program& p, const std::vector<DataFileImage>& files) {
+// Makes the folder and those above it that are missing, each put on disk in its parent.
+Status MakeFolders(HostPaths& paths, const std::string& folder) {
+  PathKind kind = PathKind::kNone;
+  Status s = paths.KindOf(folder, &kind);
+  if (!s.ok() || kind != PathKind::kNone) return s;
+  const std::string parent = FolderOf(folder);
+  if (parent != folder) s = MakeFolders(paths, parent);
+  if (s.ok()) s = paths.MakeFolder(folder);
+  if (s.ok()) s = paths.SyncFolder(parent);
+  return s;
+}
+
+// The new set put in place all or nothing (common/set_replacement.h), under the locks in held.
+Status CreateDataSet(Program& p, const std::vector<DataFileImage>& files, std::vector<std::unique_ptr<File>>* held,
+                     SetState* state) {
+  *state = SetState::kOldSetWhole;
+  std::string folder;
+  std::vector<NewSetFile> newFiles;
   for (const auto& f : files) {
     std::string hostPath;
     Status s = p.host.files().Resolve(DataPath(p.parameters, f.name), &hostPath);
     if (!s.ok()) return s;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(hostPath).parent_path(), ec);
-    s = WriteWhole(hostPath, f.bytes);
-    if (!s.ok()) return s;
+    folder = FolderOf(hostPath);
+    const std::string& bytes = f.bytes;
+    // The name as the folder spells it where the file exists, so that it is that file replaced.
+    newFiles.push_back({NameOf(hostPath), [&bytes](File& out) {
+                          return bytes.empty() ? Status::Ok() : out.WriteAt(0, bytes.data(), bytes.size());
+                        }});
   }
-  return Status::Ok();
+  Status s = MakeFolders(p.host.paths(), folder);
+  if (!s.ok()) return s;
+  return ReplaceDataSet(p.host.paths(), folder, newFiles, held, state);
+}
+
+// What a replacement that failed left, in words for the closing row.
+const char* OutcomeOfFailure(SetState state) {
+  switch (state) {
+    case SetState::kOldSetWhole: return "Nothing was replaced: the old data files are whole - Press any Key";
+    case SetState::kNewSetCommitted: return "The new set is made; a program started next puts it in place - Press any Key";
+    case SetState::kNotKnown: return "Whether the new set was made cannot be told: run vrd-check - Press any Key";
+    case SetState::kNewSetInPlace: break;
+  }
+  return "The new set is in place; the disk did not confirm it all - Press any Key";
 }
 
 std::vector<std::string> PathsOf(Program& p, const std::vector<DataFileImage>& files) {
@@ -143,10 +134,13 @@ Outcome RunDataInitStandIn(Host& host) {
     ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
     return ReturnToLauncher(p);
   }
-  const Status s = CreateDataSet(p, files);
+  SetState state = SetState::kOldSetWhole;
+  const Status s = CreateDataSet(p, files, &held, &state);
+  held.clear();
   if (!s.ok()) {
     ShowReason(p, s);
-    ShowMessageAndWait(p, 14, "The data files could not all be created - Press any Key", 57);
+    const std::string closing = OutcomeOfFailure(state);
+    ShowMessageAndWait(p, 14, closing, int(closing.size()) + 2);
     return ReturnToLauncher(p);
   }
   ShowMessageAndWait(p, 14, "A new, empty set of data files was created - Press any Key", 60);

@@ -1,0 +1,139 @@
+#include "host/host_paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "host/posix_files.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr mode_t kCreatedFolderMode = 0775;  // the group shares the folder, as it does the files
+constexpr const char* kPassingSuffix = ".part";
+
+// Runs a system call again while a signal cuts it short.
+template <typename Call>
+int Retried(Call call) {
+  int r;
+  do {
+    r = call();
+  } while (r < 0 && errno == EINTR);
+  return r;
+}
+
+}  // namespace
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Status HostPaths::CreateFresh(const std::string& path, std::unique_ptr<File>* file) {
+  PathKind kind = PathKind::kNone;
+  Status s = KindOf(path, &kind);
+  if (!s.ok()) return s;
+  if (kind == PathKind::kFolder) return Status::IoError("cannot make " + path + ": a folder has that name");
+  if (kind != PathKind::kNone) {
+    s = Remove(path);
+    if (!s.ok() && s.code() != Status::Code::kNotFound) return s;
+  }
+  return Open(path, OpenMode::kCreateNew, file);
+}
+
+Status HostPaths::ReplaceWhole(const std::string& path, const FileFiller& fill) {
+  const std::string passing = path + kPassingSuffix;
+  std::unique_ptr<File> file;
+  Status s = CreateFresh(passing, &file);
+  if (!s.ok()) return s;
+  s = fill(*file);
+  if (s.ok()) s = file->Sync();
+  file.reset();
+  if (s.ok()) s = Rename(passing, path);
+  if (!s.ok()) {
+    Remove(passing).Ignore();  // best effort: the file at path is as it was either way
+    return s;
+  }
+  return SyncFolder(FolderOf(path));
+}
+
+Status HostPaths::ReplaceWhole(const std::string& path, const std::string& bytes) {
+  return ReplaceWhole(path, [&](File& f) { return bytes.empty() ? Status::Ok() : f.WriteAt(0, bytes.data(), bytes.size()); });
+}
+
+Status PosixHostPaths::Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) {
+  return OpenHostFile(path, mode, file);
+}
+
+Status PosixHostPaths::KindOf(const std::string& path, PathKind* kind) {
+  struct stat st;
+  if (Retried([&] { return lstat(path.c_str(), &st); }) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      *kind = PathKind::kNone;
+      return Status::Ok();
+    }
+    return ErrnoStatus("cannot look at", path, errno);
+  }
+  *kind = S_ISREG(st.st_mode) ? PathKind::kFile : S_ISDIR(st.st_mode) ? PathKind::kFolder : PathKind::kOther;
+  return Status::Ok();
+}
+
+Status PosixHostPaths::MakeFolder(const std::string& path) {
+  if (Retried([&] { return mkdir(path.c_str(), kCreatedFolderMode); }) == 0) return Status::Ok();
+  const int error = errno;
+  struct stat st;
+  if (error == EEXIST && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Status::Ok();
+  if (error == EEXIST) return Status::IoError("cannot make the folder " + path + ": something else has that name");
+  return ErrnoStatus("cannot make the folder", path, error);
+}
+
+Status PosixHostPaths::ListFolder(const std::string& path, std::vector<std::string>* names) {
+  names->clear();
+  DIR* d = opendir(path.c_str());
+  if (d == nullptr) return ErrnoStatus("cannot read the folder", path, errno);
+  errno = 0;
+  while (dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names->push_back(name);
+    errno = 0;
+  }
+  const int error = errno;
+  closedir(d);
+  if (error != 0) return ErrnoStatus("cannot read the folder", path, error);
+  return Status::Ok();
+}
+
+Status PosixHostPaths::Rename(const std::string& from, const std::string& to) {
+  if (Retried([&] { return std::rename(from.c_str(), to.c_str()); }) != 0)
+    return ErrnoStatus("cannot rename " + from + " to", to, errno);
+  return Status::Ok();
+}
+
+Status PosixHostPaths::Remove(const std::string& path) {
+  if (Retried([&] { return std::remove(path.c_str()); }) != 0) return ErrnoStatus("cannot remove", path, errno);
+  return Status::Ok();
+}
+
+Status PosixHostPaths::SyncFolder(const std::string& path) {
+  const int fd = Retried([&] { return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return ErrnoStatus("cannot open the folder", path, errno);
+  // A file system that cannot sync a folder (EINVAL) keeps its names by other means.
+  const int r = Retried([&] { return fsync(fd); });
+  const int error = errno;
+  close(fd);
+  if (r != 0 && error != EINVAL) return ErrnoStatus("cannot put on disk the folder", path, error);
+  return Status::Ok();
+}
+
+}  // namespace vrd

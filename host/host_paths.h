@@ -1,0 +1,71 @@
+// The host's own paths, beside the files the suite reaches by DOS path: a tool's files and
+// folders, named as the host names them ("/srv/vrd/C/VRD/DAT/DRUGS.DAT"), and a file or a whole
+// set replaced in a folder. Every method says what it leaves behind when it fails.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/files.h"
+#include "host/status.h"
+
+namespace vrd {
+
+enum class PathKind { kNone, kFile, kFolder, kOther };
+
+// Writes a new file's bytes into it (it is empty when given).
+using FileFiller = std::function<Status(File&)>;
+
+class HostPaths {
+ public:
+  virtual ~HostPaths() = default;
+  // Opens the file at path as FileSystem::Open does: kReadWrite creates an absent file (the
+  // group may write it, the world may not), the others give NotFound for one. A folder at path
+  // fails and nothing is opened.
+  virtual Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) = 0;
+  // What is at path; kNone when nothing is (a failure only when that cannot be told).
+  virtual Status KindOf(const std::string& path, PathKind* kind) = 0;
+  // Makes the folder (its parent must exist); one already there is Ok.
+  virtual Status MakeFolder(const std::string& path) = 0;
+  // The names in the folder, without "." and "..", in no set order.
+  virtual Status ListFolder(const std::string& path, std::vector<std::string>* names) = 0;
+  // Renames from over to in one step (rename(2)): to is the old file or the new one, never
+  // neither. Nothing changes on failure.
+  virtual Status Rename(const std::string& from, const std::string& to) = 0;
+  // Removes a file or an empty folder; an absent one is NotFound.
+  virtual Status Remove(const std::string& path) = 0;
+  // Has the system put the folder's names on disk: a file created, renamed or removed in it
+  // is there after a power loss only once its folder was synced.
+  virtual Status SyncFolder(const std::string& path) = 0;
+
+  // Makes a new, empty file at path for writing: what an earlier run left there (a file, or a
+  // link, which is removed and never followed) goes first; a folder there fails.
+  Status CreateFresh(const std::string& path, std::unique_ptr<File>* file);
+
+  // A whole file replaced: the bytes written into `path.part` beside it, synced, renamed over
+  // path, the folder synced. On failure path is as it was (the old file or none) and the
+  // temporary file is removed where it can be. Built on the calls above, so that a fault of
+  // any of them reaches it.
+  Status ReplaceWhole(const std::string& path, const FileFiller& fill);
+  Status ReplaceWhole(const std::string& path, const std::string& bytes);
+};
+
+// The folder that holds path ("." for a bare name), and path's last part.
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// The POSIX host paths. errno is turned into a status in one place (ErrnoStatus), EINTR retried.
+class PosixHostPaths final : public HostPaths {
+ public:
+  Status Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) override;
+  Status KindOf(const std::string& path, PathKind* kind) override;
+  Status MakeFolder(const std::string& path) override;
+  Status ListFolder(const std::string& path, std::vector<std::string>* names) override;
+  Status Rename(const std::string& from, const std::string& to) override;
+  Status Remove(const std::string& path) override;
+  Status SyncFolder(const std::string& path) override;
+};
+
+}  // namespace vrd

@@ -14,7 +14,7 @@
 #include "labels/label_codes.h"
 #include "labels/label_printing.h"
 #include "labels/rx_screen.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 namespace vrd {
 

@@ -1,81 +1,37 @@
 #include "datacheck/data_set.h"
 
-#include <dirent.h>
-
-#include <chrono>
-#include <thread>
-
-#include "common/parameter_record.h"
-#include "common/lock_wait.h"
+#include "common/data_set_place.h"
 #include "common/parameters.h"
-#include "datacheck/progress_line.h"
-#include "host/posix_files.h"
+#include "common/progress_line.h"
 
 namespace vrd::check {
 
-namespace {
-
-Status ReadableFolder(const std::string& folder) {
-  DIR* d = opendir(folder.c_str());
-  if (d == nullptr) return ErrnoStatus("cannot read the folder", folder, errno);
-  closedir(d);
-  return Status::Ok();
+Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
+  return ReadSharedParameterRecord(fs, path, record);
 }
 
-std::string ParentOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+namespace {
+
+std::unique_ptr<DataSet> SetAt(DataSetPlace& place) {
+  auto set = std::make_unique<DataSet>(*place.files, place.dataPrefix, place.settingsPath, place.folder);
+  set->Keep(std::move(place.files));
+  return set;
 }
 
 }  // namespace
 
-Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
-  std::unique_ptr<RecordFile> file;
-  Status s = OpenRecordFile(fs, path, OpenMode::kReadOnly, kParameterRecordLength, &file);
-  if (!s.ok()) return s;
-  for (int tries = 1;; ++tries) {
-    s = file->file().Lock(LockKind::kShared, 0, kParameterRecordLength);
-    if (s.code() != Status::Code::kLocked || tries == kLockTries) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMilliseconds));
-  }
-  if (s.code() == Status::Code::kLocked) return s.WithContext("SETTINGS.DAT stayed in use at another terminal");
-  if (!s.ok() && s.code() != Status::Code::kNoLocks) return s;
-  return file->Read(1, record);
-}
-
 Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out) {
-  Status s = ReadableFolder(hostFolder);
-  if (!s.ok()) return s;
-  DriveMap drives;
-  drives.currentDirectory = hostFolder;
-  auto fs = std::make_unique<PosixFileSystem>(drives);
-  const std::string settings = fs->Exists(kParameterFileName) ? kParameterFileName : "";
-  auto set = std::make_unique<DataSet>(*fs, "", settings, hostFolder);
-  set->owned_ = std::move(fs);
-  *out = std::move(set);
-  return Status::Ok();
+  DataSetPlace place;
+  Status s = FindDataSetInFolder(hostFolder, &place);
+  if (s.ok()) *out = SetAt(place);
+  return s;
 }
 
 Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
-  auto fs = std::make_unique<PosixFileSystem>(DriveMap::FromEnvironment());
-  if (!fs->Exists(kParameterFileName)) return Status::NotFound("no SETTINGS.DAT in the current directory");
-  Bytes record;
-  Status s = ReadParameterRecord(*fs, kParameterFileName, &record);
-  if (s.code() == Status::Code::kNotFound)
-    return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
-  if (!s.ok()) return s;
-  const ParameterRecord parameters = DecodeParameterRecord(record);
-  const std::string drugs = DataPath(parameters, "DRUGS.DAT");
-  std::string hostPath;
-  s = fs->Resolve(drugs, &hostPath);
-  if (!s.ok()) return s;
-  const std::string folder = ParentOf(hostPath);
-  s = ReadableFolder(folder);
-  if (!s.ok()) return s;
-  auto set = std::make_unique<DataSet>(*fs, DataPath(parameters, ""), kParameterFileName, folder);
-  set->owned_ = std::move(fs);
-  *out = std::move(set);
-  return Status::Ok();
+  DataSetPlace place;
+  Status s = FindDataSetFromSettings(&place);
+  if (s.ok()) *out = SetAt(place);
+  return s;
 }
 
 CheckedFile OpenChecked(DataSet& set, Report& report, const std::string& name, size_t recordLength,

@@ -1,0 +1,220 @@
+#include "export/output_place.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "host/posix_files.h"
+
+namespace vrd::exporting {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+Status SyncPath(const std::string& path, int flags) {
+  const int fd = open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return ErrnoStatus("cannot open", path, errno);
+  const int rc = fsync(fd);
+  const int error = errno;
+  close(fd);
+  return rc == 0 ? Status::Ok() : ErrnoStatus("cannot put on disk", path, error);
+}
+
+// The names in a folder, "." and ".." left out. False when it cannot be read.
+bool NamesIn(const std::string& folder, std::vector<std::string>* names) {
+  DIR* d = opendir(folder.c_str());
+  if (!d) return false;
+  while (const dirent* e = readdir(d)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names->push_back(name);
+  }
+  closedir(d);
+  return true;
+}
+
+void RemoveFolderOfFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  NamesIn(folder, &names);
+  for (const std::string& name : names) unlink((folder + "/" + name).c_str());
+  rmdir(folder.c_str());
+}
+
+// The work of the places not yet put in place, for the interrupt handler: fixed buffers, so
+// that the handler needs no memory of its own.
+constexpr size_t kMostPlaces = 2;
+constexpr size_t kPathRoom = 4096;
+struct UnfinishedWork {
+  std::atomic<bool> used{false};
+  bool folder = false;
+  char path[kPathRoom] = {};
+};
+std::array<UnfinishedWork, kMostPlaces> unfinished;
+
+void Remember(const std::string& work, bool folder) {
+  for (UnfinishedWork& u : unfinished) {
+    if (u.used.load()) continue;
+    std::snprintf(u.path, kPathRoom, "%s", work.c_str());
+    u.folder = folder;
+    u.used.store(true);
+    return;
+  }
+}
+
+void Forget(const std::string& work) {
+  for (UnfinishedWork& u : unfinished)
+    if (u.used.load() && work == u.path) u.used.store(false);
+}
+
+// Removes a folder of work without calls unsafe in a signal handler: the files in it are the
+// export's tables, whose names end in ".csv"; getdents is not needed, since unlinkat of a
+// folder's entries is done through a fresh open of the folder.
+void RemoveFolderInHandler(const char* path) {
+  const int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    // The names written are known: the tables of the export.
+    static const char* const kTables[] = {"parameters",     "drugs",          "drug_index",
+                                          "patients",       "patient_index",  "doctors",
+                                          "sig_abbreviations", "sig_extensions", "label_layout",
+                                          "label_places",   "rx_index",       "prescription_header",
+                                          "prescriptions",  "damage"};
+    for (const char* table : kTables) {
+      char name[128];
+      size_t n = 0;
+      for (const char* c = table; *c && n < sizeof name - 5; ++c) name[n++] = *c;
+      for (const char* c = ".csv"; *c; ++c) name[n++] = *c;
+      name[n] = 0;
+      unlinkat(fd, name, 0);
+    }
+    close(fd);
+  }
+  rmdir(path);
+}
+
+void OnInterrupt(int signal) {
+  OutputPlace::RemoveUnfinishedWork();
+  ::signal(signal, SIG_DFL);
+  raise(signal);
+}
+
+}  // namespace
+
+void OutputPlace::RemoveUnfinishedWork() {
+  for (UnfinishedWork& u : unfinished) {
+    if (!u.used.load()) continue;
+    if (u.folder) {
+      RemoveFolderInHandler(u.path);
+    } else {
+      unlink(u.path);
+    }
+  }
+}
+
+void RemoveWorkOnInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaction(s, &action, nullptr);
+}
+
+Status OutputPlace::ForFile(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return Status::Refused(path + " is a folder, not a database file");
+    if (!force) return Status::Refused(path + " exists already; --force replaces it");
+  } else if (errno != ENOENT) {
+    return ErrnoStatus("cannot look at", path, errno);
+  }
+  std::unique_ptr<OutputPlace> place(new OutputPlace(path, false));
+  Status s = place->MakeWork();
+  if (s.ok()) *out = std::move(place);
+  return s;
+}
+
+Status OutputPlace::ForFolder(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) {
+    if (!S_ISDIR(st.st_mode)) return Status::Refused(path + " is not a folder");
+    if (!force) return Status::Refused(path + " exists already; --force replaces it");
+    std::vector<std::string> names;
+    if (!NamesIn(path, &names)) return ErrnoStatus("cannot read the folder", path, errno);
+    for (const std::string& name : names) {
+      struct stat f {};
+      if (!EndsWith(name, ".csv") || lstat((path + "/" + name).c_str(), &f) != 0 || !S_ISREG(f.st_mode))
+        return Status::Refused(path + " holds " + name + ", which is no CSV file of an export; it is not replaced");
+    }
+  } else if (errno != ENOENT) {
+    return ErrnoStatus("cannot look at", path, errno);
+  }
+  std::unique_ptr<OutputPlace> place(new OutputPlace(path, true));
+  Status s = place->MakeWork();
+  if (s.ok()) *out = std::move(place);
+  return s;
+}
+
+Status OutputPlace::MakeWork() {
+  std::string pattern = FolderOf(path_) + "/." + NameOf(path_) + ".part-XXXXXX";
+  if (folder_) {
+    if (!mkdtemp(pattern.data())) return ErrnoStatus("cannot make a folder beside", path_, errno);
+  } else {
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return ErrnoStatus("cannot make a file beside", path_, errno);
+    close(fd);
+  }
+  work_ = pattern;
+  Remember(work_, folder_);
+  return Status::Ok();
+}
+
+void OutputPlace::RemoveWork() {
+  if (work_.empty() || placed_) return;
+  if (folder_) {
+    RemoveFolderOfFiles(work_);
+  } else {
+    unlink(work_.c_str());
+  }
+  Forget(work_);
+}
+
+OutputPlace::~OutputPlace() { RemoveWork(); }
+
+Status OutputPlace::PutInPlace() {
+  Status s = SyncPath(work_, folder_ ? O_RDONLY | O_DIRECTORY : O_RDWR);
+  if (!s.ok()) return s;
+  struct stat st {};
+  const bool replacing = folder_ && lstat(path_.c_str(), &st) == 0;
+  if (replacing) {
+    // A folder cannot be renamed over one that holds files: the two are exchanged in one step,
+    // and the old one, now under the work's name, is removed after.
+    if (renameat2(AT_FDCWD, work_.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) != 0)
+      return ErrnoStatus("cannot put the export in place at", path_, errno);
+  } else if (rename(work_.c_str(), path_.c_str()) != 0) {
+    return ErrnoStatus("cannot put the export in place at", path_, errno);
+  }
+  placed_ = true;
+  Forget(work_);
+  if (replacing) RemoveFolderOfFiles(work_);
+  return SyncPath(FolderOf(path_), O_RDONLY | O_DIRECTORY);
+}
+
+}  // namespace vrd::exporting

@@ -1,0 +1,72 @@
+// vrd-export of every damaged set of vrd-check's table: written without a crash or a hang, the
+// database sound (its foreign keys too, a dangling number kept only as it stands), and each
+// damaged record vrd-check reports at a field or a link listed by the export at the same file
+// and record.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "tests/datacheck/damage_cases.h"
+#include "tests/export/export_fixture.h"
+
+namespace vrd::testing {
+namespace {
+
+// What vrd-check finds by walking the access paths (name order, slots, buckets, chains that
+// join or loop, records no path reaches) and by judging values (label places, settings): the
+// export reads every record by its number and follows no path, so these are not its to list.
+const std::set<std::string> kPathAndValueKinds = {
+    "name-order", "wrong-slot",        "slot-head",         "name-without-slot", "unreachable",
+    "wrong-bucket", "chain-join",      "chain-loop",        "place-outside-label", "place-past-edge",
+    "label-size", "setting-out-of-range",
+};
+
+class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
+  DataFiles files = WithSettings(SampleFiles());
+  GetParam().damage(files);
+  const std::vector<Where> found = Places(CheckFiles(files));
+  TemporaryFolder folder("vrd-export-damaged");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db, "--csv", (folder.path() / "csv").string()});
+  ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
+  EXPECT_EQ(run.status == 1, !run.err.empty()) << run.err;
+  EXPECT_EQ(Query(db, "PRAGMA integrity_check"), (Rows{{"ok"}}));
+  EXPECT_EQ(Query(db, "PRAGMA foreign_key_check"), Rows{});
+  const Rows listed = Query(db, "SELECT file, coalesce(record, 0) FROM damage");
+  std::set<std::pair<std::string, int64_t>> places;
+  for (const auto& row : listed) places.insert({*row[0], std::stoll(*row[1])});
+  for (const auto& [file, record, kind] : found) {
+    if (kPathAndValueKinds.count(kind) || file == "SETTINGS.DAT") continue;
+    EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
+                                              << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedSetTest, ::testing::ValuesIn(DamageCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
+  DataFiles files = WithSettings(SampleFiles());
+  files.erase("PATINDEX.DAT");
+  files.erase("DOCTORS.DAT");
+  TemporaryFolder folder("vrd-export-missing");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vrd-export: PATINDEX.DAT: the file is missing\n"
+            "vrd-export: DOCTORS.DAT: the file is missing\n");
+  EXPECT_EQ(Query(db, "SELECT count(*) FROM doctors"), (Rows{{"0"}}));
+  EXPECT_EQ(Query(db, "SELECT count(*) FROM prescriptions WHERE patient_record IS NULL AND doctor_record IS NULL"),
+            Query(db, "SELECT count(*) FROM prescriptions"));
+}
+
+}  // namespace
+}  // namespace vrd::testing

@@ -465,7 +465,14 @@ class SetExport final {
     if (!doctorInRange && doctorsOpen_) OutOfRange(file, n, "DoctorNumber", rx.DoctorNumber, "DOCTORS.DAT", 1, doctorRecords_);
     if (rx.SigExtension != 0 && (rx.SigExtension < 1 || rx.SigExtension > sigExt_.records) && sigExt_.file)
       OutOfRange(file, n, "SigExtension", rx.SigExtension, "SIGEXT.DAT", 1, sigExt_.records);
-    const Directions directions = FullDirections(sigExt_.file.get(), rx);
+    // Without a continuation the directions are the prescription's own, trimmed, as
+    // FullDirections gives them; it is asked only where there is a chain to follow.
+    Directions directions;
+    if (rx.SigExtension == 0) {
+      directions.text = Trim(rx.Sig);
+    } else {
+      directions = FullDirections(sigExt_.file.get(), rx);
+    }
     if (!directions.problem.empty() && rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records)
       damage_.Add(file, n, "SigExtension", "the directions end early: " + directions.problem);
     const std::optional<std::string> issued = IsoDateOfNumber(rx.IssueDate);

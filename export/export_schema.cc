@@ -137,7 +137,7 @@ const TableShape& PrescriptionsTable() {
        T("status"),
        I("voided"),
        T("mfg")},
-      {"rx_number", "drug_name", "issue_date", "drug_record", "patient_record"}};
+      {"rx_number", "drug_name", "issue_date"}};
   return t;
 }
 

@@ -31,8 +31,15 @@ std::string WithLeadingZero(std::string text) {
 }  // namespace
 
 std::string Utf8OfCp437(std::string_view bytes) {
+  // Byte 0 and the blank both end up as blanks, and trailing ones are cut.
+  size_t n = bytes.size();
+  while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+  bytes = bytes.substr(0, n);
+  bool plain = true;
+  for (const char b : bytes) plain = plain && uint8_t(b) >= 0x20 && uint8_t(b) < 0x7F;
+  if (plain) return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size());
+  out.reserve(bytes.size() + 8);
   for (const char b : bytes) {
     const auto u = uint8_t(b);
     if (u >= 0x20 && u < 0x7F) {

@@ -426,6 +426,7 @@ class SetExport final {
     if (s.ok()) s = sink_.Begin(PrescriptionsTable());
     if (!s.ok()) return s;
     if (pres_.file && pres_.records > 1) {
+      ProgressLine::File(pres_.name);
       auto reader = pres_.file->file().ReadFrom(kPrescriptionRecordLength);
       constexpr size_t kPiece = kPrescriptionRecordLength * 1024;
       int64_t n = 2;

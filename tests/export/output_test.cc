@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "common/lock_places.h"
+#include "host/posix_files.h"
 #include "tests/datacheck/check_fixture.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tests/export/export_fixture.h"
@@ -74,6 +76,25 @@ TEST_F(ExportOutputTest, NothingIsLeftWhenNothingCouldBeWritten) {
   run = RunExport({"--data", data, "--sqlite", At("no-such-folder/out.db")});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"data"}));
+}
+
+TEST_F(ExportOutputTest, ASetBeingReplacedAtAnotherTerminalIsNotRead) {
+  // DATAINIT (or a repair) holds the in-use byte of DRUGS.DAT exclusively while it replaces
+  // the files: an open file of its own here, as another terminal's would be.
+  DriveMap drives;
+  drives.currentDirectory = data;
+  PosixFileSystem fs(drives);
+  std::unique_ptr<File> drugs;
+  ASSERT_TRUE(fs.Open("DRUGS.DAT", OpenMode::kReadWriteExisting, &drugs).ok());
+  const Status locked = drugs->Lock(LockKind::kExclusive, kDataSetInUseByte, 1);
+  if (locked.code() == Status::Code::kNoLocks) GTEST_SKIP() << "this file system keeps no record locks";
+  ASSERT_TRUE(locked.ok()) << locked.message();
+  const ExportRun run = RunExport({"--data", data, "--sqlite", At("out.db")});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("being replaced at another terminal"), std::string::npos) << run.err;
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"data"}));
+  drugs.reset();
+  EXPECT_EQ(RunExport({"--data", data, "--sqlite", At("out.db")}).status, 0);
 }
 
 TEST(ExportCommandLine, RefusesWhatItCannotDo) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/data_set_place.h"
 #include "common/date_text.h"
 #include "common/drug_record.h"
 #include "common/parameter_record.h"
@@ -128,7 +129,12 @@ class SetExport final {
       SetFile f = Open("SETTINGS.DAT", kParameterRecordLength);
       Bytes raw;
       if (f.file && f.records == 0) damage_.Add(f.name, 0, "", "the file holds no parameter record");
-      if (f.file && f.records > 0 && Read(f, 1, &raw)) {
+      // Read under the shared lock the programs read it under, so that a record being saved at
+      // another terminal is never read half written.
+      const Status read = f.file && f.records > 0 ? ReadSharedParameterRecord(*source_.files, source_.settingsPath, &raw)
+                                                  : Status::NotFound("");
+      if (f.file && f.records > 0 && !read.ok()) damage_.Add(f.name, 1, "", "the record cannot be read: " + read.message());
+      if (read.ok()) {
         const ParameterRecord p = DecodeParameterRecord(raw);
         const std::optional<std::string> fee = DecimalText(p.ProfessionalFee);
         RowBuilder b(shape);

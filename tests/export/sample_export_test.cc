@@ -11,6 +11,7 @@
 #include "common/date_text.h"
 #include "common/drug_record.h"
 #include "common/mask_format.h"
+#include "common/parameter_record.h"
 #include "common/number_text.h"
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
@@ -287,6 +288,22 @@ TEST_F(SampleExportTest, APrescriptionIsWhatRxCopyShows) {
   EXPECT_GT(voidedSkipped, 0);
   EXPECT_GT(longDirections, 0);
   EXPECT_GT(wholeExpansions, 10);
+}
+
+TEST_F(SampleExportTest, TheParametersAreSettingsDatsRecordOne) {
+  const auto rows = TableByRecord(Database(), "parameters");
+  ASSERT_EQ(rows.size(), 1u);
+  const auto& row = rows.at(1);
+  const ParameterRecord p = DecodeParameterRecord(RecordAt(File("SETTINGS.DAT"), kParameterRecordLength, 1));
+  EXPECT_EQ(Text(row, "data_directory"), TrimRight(p.DataDirectory));
+  EXPECT_EQ(Text(row, "service_date_text"), p.ServiceDate);
+  EXPECT_EQ(Text(row, "service_date"), p.ServiceDate.substr(6, 4) + "-" + p.ServiceDate.substr(0, 2) + "-" +
+                                           p.ServiceDate.substr(3, 2));
+  EXPECT_EQ(Int(row, "error_foreground"), p.ErrorForeground);
+  EXPECT_EQ(Int(row, "label_count"), p.LabelCount);
+  EXPECT_EQ(float(ValueOfText(Text(row, "professional_fee"))), p.ProfessionalFee);
+  EXPECT_EQ(Text(row, "condensed_labels"), std::string(1, p.CondensedLabels));
+  EXPECT_EQ(Int(row, "record_version"), p.RecordVersion);
 }
 
 TEST_F(SampleExportTest, ViewsAnswerFromTheExactFigures) {

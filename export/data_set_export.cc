@@ -406,7 +406,7 @@ class SetExport final {
     for (int64_t n = 1; f.file && n <= std::min<int64_t>(f.records, kRxBucketCount); ++n) {
       if (!Read(f, n, &raw)) continue;
       const int32_t head = DecodeRxIndexRecord(raw).FirstInChain;
-      if (head != 0 && (head < 2 || head > pres_.records))
+      if (head != 0 && (head < 2 || head > pres_.records) && pres_.file)
         OutOfRange(f.name, n, "FirstInChain", head, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
       s = sink_.Put(b.Int(n).Int(head).Link(head, 2, pres_.records).Done());
       if (!s.ok()) return s;

@@ -1,6 +1,8 @@
 #include "export/data_set_export.h"
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -121,6 +123,12 @@ class SetExport final {
                 Num(link) + " lies outside " + into + " (" + Num(first) + " to " + Num(last) + "); kept as it stands");
   }
 
+  // A real that is no number (an infinity or a NaN) is exported as NULL, and listed.
+  void Figures(const std::string& file, int64_t n, std::initializer_list<std::pair<const char*, float>> fields) {
+    for (const auto& [field, value] : fields)
+      if (!std::isfinite(value)) damage_.Add(file, n, field, "holds no number; exported as NULL");
+  }
+
   Status Parameters() {
     const TableShape& shape = ParametersTable();
     Status s = sink_.Begin(shape);
@@ -181,6 +189,7 @@ class SetExport final {
     for (int64_t n = kFirstDrugRecord; drugs_.file && n <= highestDrug_; ++n) {
       if (!Read(drugs_, n, &raw)) continue;
       const DrugRecord d = DecodeDrugRecord(raw);
+      Figures(drugs_.name, n, {{"UnitCost", d.UnitCost}, {"MarkUp", d.MarkUp}});
       if (d.NextDrug != 0 && (d.NextDrug < kFirstDrugRecord || d.NextDrug > highestDrug_))
         OutOfRange(drugs_.name, n, "NextDrug", d.NextDrug, "the drug records", kFirstDrugRecord, highestDrug_);
       b.Int(n).Int(d.NextDrug).Stored(d.DrugName);
@@ -482,6 +491,7 @@ class SetExport final {
     }
     if (!directions.problem.empty() && rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records)
       damage_.Add(file, n, "SigExtension", "the directions end early: " + directions.problem);
+    Figures(file, n, {{"UnitCost", rx.UnitCost}, {"MarkUp", rx.MarkUp}, {"IssuedPrice", rx.IssuedPrice}});
     const std::optional<std::string> issued = IsoDateOfNumber(rx.IssueDate);
     const std::optional<std::string> expires = IsoDateOfNumber(rx.ExpirationDate);
     if (!issued && rx.IssueDate != 0) damage_.Add(file, n, "IssueDate", Num(rx.IssueDate) + " is no date");

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "common/drug_record.h"
+#include "common/prescription_records.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tests/export/export_fixture.h"
 
@@ -66,6 +68,28 @@ TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
   EXPECT_EQ(Query(db, "SELECT count(*) FROM doctors"), (Rows{{"0"}}));
   EXPECT_EQ(Query(db, "SELECT count(*) FROM prescriptions WHERE patient_record IS NULL AND doctor_record IS NULL"),
             Query(db, "SELECT count(*) FROM prescriptions"));
+}
+
+TEST(OddValuesTest, AreExportedExactlyOrAsNullAndListed) {
+  DataFiles files = WithSettings(SampleFiles());
+  std::string& drugs = files.at("DRUGS.DAT");
+  for (size_t i = 0; i < 4; ++i) drugs[size_t(27) * kDrugRecordLength + 46 + i] = "\x00\x00\xc0\x7f"[i];  // NaN
+  PutField32(files.at("PRESFILE.DAT"), kPrescriptionRecordLength, 2, prescription_field::IssueDate.at, 251340);
+  PutFieldText(files.at("PATIENTS.DAT"), kPatientRecordLength, 1, patient_field::LastName.at, "CAF\x82, \"JR\"");
+  TemporaryFolder folder("vrd-export-odd");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vrd-export: DRUGS.DAT record 28 UnitCost: holds no number; exported as NULL\n"
+            "vrd-export: PRESFILE.DAT record 2 IssueDate: 251340 is no date\n");
+  EXPECT_EQ(Query(db, "SELECT unit_cost, unit_cost_e4 FROM drugs WHERE record = 28"),
+            (Rows{{std::nullopt, std::nullopt}}));
+  EXPECT_EQ(Query(db, "SELECT issue_date, issue_date_number FROM prescriptions WHERE record = 2"),
+            (Rows{{std::nullopt, "251340"}}));
+  EXPECT_EQ(Query(db, "SELECT last_name FROM patients WHERE record = 1"), (Rows{{"CAF\xC3\xA9, \"JR\""}}));
 }
 
 }  // namespace

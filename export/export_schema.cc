@@ -146,4 +146,11 @@ const TableShape& DamageTable() {
   return t;
 }
 
+std::vector<const TableShape*> AllTables() {
+  return {&ParametersTable(),     &DrugsTable(),       &DrugIndexTable(),         &PatientsTable(),
+          &PatientIndexTable(),   &DoctorsTable(),     &SigAbbreviationsTable(),  &SigExtensionsTable(),
+          &LabelLayoutTable(),    &LabelPlacesTable(), &RxIndexTable(),           &PrescriptionHeaderTable(),
+          &PrescriptionsTable(),  &DamageTable()};
+}
+
 }  // namespace vrd::exporting

@@ -3,6 +3,8 @@
 // decode it. The database and the CSV files have the same tables and columns.
 #pragma once
 
+#include <vector>
+
 #include "export/export_table.h"
 
 namespace vrd::exporting {
@@ -21,5 +23,8 @@ const TableShape& RxIndexTable();
 const TableShape& PrescriptionHeaderTable();
 const TableShape& PrescriptionsTable();
 const TableShape& DamageTable();
+
+// Every table, in the order the export writes them.
+std::vector<const TableShape*> AllTables();
 
 }  // namespace vrd::exporting

@@ -86,26 +86,27 @@ void Forget(const std::string& work) {
     if (u.used.load() && work == u.path) u.used.store(false);
 }
 
-// Removes a folder of work without calls unsafe in a signal handler: the files in it are the
-// export's tables, whose names end in ".csv"; getdents is not needed, since unlinkat of a
-// folder's entries is done through a fresh open of the folder.
+// The names of the files a folder of work holds, for the handler: one block of
+// NUL-separated names, set before the work is begun.
+constexpr size_t kNamesRoom = 4096;
+char workNames[kNamesRoom] = {};
+
+void KeepWorkNames(const std::vector<std::string>& names) {
+  size_t at = 0;
+  for (const std::string& name : names) {
+    if (at + name.size() + 2 > kNamesRoom) break;
+    std::memcpy(workNames + at, name.c_str(), name.size() + 1);
+    at += name.size() + 1;
+  }
+  workNames[at] = 0;
+}
+
+// Removes a folder of work with calls safe in a signal handler only: the files it holds are
+// those named beforehand.
 void RemoveFolderInHandler(const char* path) {
   const int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
-    // The names written are known: the tables of the export.
-    static const char* const kTables[] = {"parameters",     "drugs",          "drug_index",
-                                          "patients",       "patient_index",  "doctors",
-                                          "sig_abbreviations", "sig_extensions", "label_layout",
-                                          "label_places",   "rx_index",       "prescription_header",
-                                          "prescriptions",  "damage"};
-    for (const char* table : kTables) {
-      char name[128];
-      size_t n = 0;
-      for (const char* c = table; *c && n < sizeof name - 5; ++c) name[n++] = *c;
-      for (const char* c = ".csv"; *c; ++c) name[n++] = *c;
-      name[n] = 0;
-      unlinkat(fd, name, 0);
-    }
+    for (const char* name = workNames; *name; name += std::strlen(name) + 1) unlinkat(fd, name, 0);
     close(fd);
   }
   rmdir(path);
@@ -151,7 +152,9 @@ Status OutputPlace::ForFile(const std::string& path, bool force, std::unique_ptr
   return s;
 }
 
-Status OutputPlace::ForFolder(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out) {
+Status OutputPlace::ForFolder(const std::string& path, const std::vector<std::string>& fileNames, bool force,
+                              std::unique_ptr<OutputPlace>* out) {
+  KeepWorkNames(fileNames);
   struct stat st {};
   if (lstat(path.c_str(), &st) == 0) {
     if (!S_ISDIR(st.st_mode)) return Status::Refused(path + " is not a folder");

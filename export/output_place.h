@@ -16,9 +16,11 @@ class OutputPlace final {
  public:
   // A database file at path. Refused when path is a folder, or exists and force is not given.
   static Status ForFile(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out);
-  // A folder of CSV files at path. Refused when path is a file, or exists and force is not
-  // given, or holds anything but CSV files (a replacement never takes other files with it).
-  static Status ForFolder(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out);
+  // A folder of CSV files at path, to hold the files named. Refused when path is a file, or
+  // exists and force is not given, or holds anything but CSV files (a replacement never takes
+  // other files with it).
+  static Status ForFolder(const std::string& path, const std::vector<std::string>& fileNames, bool force,
+                          std::unique_ptr<OutputPlace>* out);
   // What is not put in place is removed.
   ~OutputPlace();
   OutputPlace(const OutputPlace&) = delete;

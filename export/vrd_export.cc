@@ -8,6 +8,7 @@
 #include "export/command_line.h"
 #include "export/csv_writer.h"
 #include "export/data_set_export.h"
+#include "export/export_schema.h"
 #include "export/output_place.h"
 #include "export/sqlite_writer.h"
 
@@ -80,7 +81,9 @@ Status MakeOutputs(const ExportOptions& options, Outputs* o) {
     if (!s.ok()) return s;
   }
   if (!options.csvOut.empty()) {
-    s = OutputPlace::ForFolder(options.csvOut, options.force, &o->csvPlace);
+    std::vector<std::string> names;
+    for (const TableShape* table : AllTables()) names.push_back(table->name + ".csv");
+    s = OutputPlace::ForFolder(options.csvOut, names, options.force, &o->csvPlace);
     if (!s.ok()) return s;
     o->csv = std::make_unique<CsvWriter>(o->csvPlace->workPath());
   }

@@ -45,6 +45,12 @@ wait "$pid"
 if [ -e "$work/stopped.db" ]; then
   [ "$(sqlite3 "$work/stopped.db" "PRAGMA integrity_check")" = ok ] || fail "a database put in place is whole"
 fi
+"$bin/vrd-export" --data "$work/big" --csv "$work/stopped-csv" >/dev/null 2>&1 &
+pid=$!
+sleep 0.2
+kill -INT "$pid" 2>/dev/null
+wait "$pid"
+[ -e "$work/stopped-csv" ] && [ ! -s "$work/stopped-csv/damage.csv" ] && fail "a CSV folder put in place is whole"
 ls -a "$work" | grep -q '\.part-' && fail "an export stopped by a signal leaves no work behind: $(ls -a "$work")"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "common/data_set_place.h"
 #include "common/date_text.h"
@@ -330,11 +331,13 @@ class SetExport final {
     Status s = sink_.Begin(shape);
     if (!s.ok()) return s;
     sigExt_ = Open("SIGEXT.DAT", kSigExtRecordLength);
+    sigNext_.assign(size_t(sigExt_.records) + 1, 0);
     Bytes raw;
     RowBuilder b(shape);
     for (int64_t n = 1; sigExt_.file && n <= sigExt_.records; ++n) {
       if (!Read(sigExt_, n, &raw)) continue;
       const SigExtRecord r = DecodeSigExtRecord(raw);
+      sigNext_[size_t(n)] = r.NextExtension;
       if (r.NextExtension != 0 && (r.NextExtension < 1 || r.NextExtension > sigExt_.records))
         OutOfRange(sigExt_.name, n, "NextExtension", r.NextExtension, "SIGEXT.DAT", 1, sigExt_.records);
       s = sink_.Put(b.Int(n).Int(r.NextExtension).Stored(r.SigText).Done());
@@ -491,6 +494,7 @@ class SetExport final {
     }
     if (!directions.problem.empty() && rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records)
       damage_.Add(file, n, "SigExtension", "the directions end early: " + directions.problem);
+    if (!directions.problem.empty()) ListLoopFrom(rx.SigExtension);
     Figures(file, n, {{"UnitCost", rx.UnitCost}, {"MarkUp", rx.MarkUp}, {"IssuedPrice", rx.IssuedPrice}});
     const std::optional<std::string> issued = IsoDateOfNumber(rx.IssueDate);
     const std::optional<std::string> expires = IsoDateOfNumber(rx.ExpirationDate);
@@ -513,6 +517,22 @@ class SetExport final {
     b.Stored(rx.PharmacistInitials).Stored(rx.Sig).Int(rx.SigExtension).Stored(directions.text);
     b.Stored(ExpandSig(directions.text, sigTable_)).Text(OneChar(rx.Status)).Int(rx.Status == 'V' ? 1 : 0);
     return sink_.Put(b.Stored(rx.Mfg).Done());
+  }
+
+  // The continuation whose link comes back to a record earlier in the chain that starts at
+  // first, listed once: the links were kept as SIGEXT.DAT was read, so no record is read again.
+  void ListLoopFrom(int64_t first) {
+    std::vector<bool> seen(sigNext_.size(), false);
+    for (int64_t p = first, before = 0; p >= 1 && p < int64_t(sigNext_.size()); before = p, p = sigNext_[size_t(p)]) {
+      if (!seen[size_t(p)]) {
+        seen[size_t(p)] = true;
+        continue;
+      }
+      if (listedLoops_.insert(before).second)
+        damage_.Add(sigExt_.name, before, "NextExtension",
+                    "links back to record " + Num(p) + ", earlier in the same chain; the directions end there");
+      return;
+    }
   }
 
   Status DamageRows() {
@@ -540,6 +560,8 @@ class SetExport final {
   std::vector<int16_t> patientIndex_;    // patient number -> PATIENTS.DAT record in range, or 0
   std::vector<DoctorRecord> doctors_;
   SigTable sigTable_;
+  std::vector<int32_t> sigNext_;   // SIGEXT.DAT record -> its NextExtension
+  std::set<int64_t> listedLoops_;  // continuations listed for a link back
   RowBuilder prescriptionRow_{PrescriptionsTable()};
 };
 

@@ -17,7 +17,8 @@ namespace {
 
 // What vrd-check finds by walking the access paths (name order, slots, buckets, chains that
 // join or loop, records no path reaches) and by judging values (label places, settings): the
-// export reads every record by its number and follows no path, so these are not its to list.
+// export reads every record by its number and follows no path but the directions' chains, so
+// these are not its to list (a loop in a directions chain is).
 const std::set<std::string> kPathAndValueKinds = {
     "name-order", "wrong-slot",        "slot-head",         "name-without-slot", "unreachable",
     "wrong-bucket", "chain-join",      "chain-loop",        "place-outside-label", "place-past-edge",
@@ -43,7 +44,8 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   std::set<std::pair<std::string, int64_t>> places;
   for (const auto& row : listed) places.insert({*row[0], std::stoll(*row[1])});
   for (const auto& [file, record, kind] : found) {
-    if (kPathAndValueKinds.count(kind) || file == "SETTINGS.DAT") continue;
+    const bool directionsLoop = kind == "chain-loop" && file == "SIGEXT.DAT";
+    if ((kPathAndValueKinds.count(kind) && !directionsLoop) || file == "SETTINGS.DAT") continue;
     EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
                                               << run.err;
   }

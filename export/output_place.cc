@@ -175,14 +175,40 @@ Status OutputPlace::ForFolder(const std::string& path, const std::vector<std::st
   return s;
 }
 
+namespace {
+
+// The mode the output gets: the one it replaces keeps its own; a new one is made as any new
+// file or folder is, under the umask.
+mode_t ModeFor(const std::string& path, bool folder) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return (folder ? 0777 : 0666) & ~mask;
+}
+
+}  // namespace
+
 Status OutputPlace::MakeWork() {
   std::string pattern = FolderOf(path_) + "/." + NameOf(path_) + ".part-XXXXXX";
+  const mode_t mode = ModeFor(path_, folder_);
   if (folder_) {
     if (!mkdtemp(pattern.data())) return ErrnoStatus("cannot make a folder beside", path_, errno);
+    if (chmod(pattern.c_str(), mode) != 0) {
+      const int error = errno;
+      rmdir(pattern.c_str());
+      return ErrnoStatus("cannot set the mode of", pattern, error);
+    }
   } else {
     const int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return ErrnoStatus("cannot make a file beside", path_, errno);
+    const bool set = fchmod(fd, mode) == 0;
+    const int error = errno;
     close(fd);
+    if (!set) {
+      unlink(pattern.c_str());
+      return ErrnoStatus("cannot set the mode of", pattern, error);
+    }
   }
   work_ = pattern;
   Remember(work_, folder_);

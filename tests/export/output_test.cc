@@ -3,6 +3,8 @@
 // could be written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "common/lock_places.h"
@@ -66,6 +68,18 @@ TEST_F(ExportOutputTest, AFolderHoldingOtherFilesOrAFolderInPlaceOfTheDatabaseIs
   run = RunExport({"--data", data, "--sqlite", At("db-folder"), "--force"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"csv", "data", "db-folder"}));
+}
+
+TEST_F(ExportOutputTest, ANewOutputTakesTheUmaskAndAReplacedOneKeepsItsMode) {
+  const mode_t before = umask(027);
+  EXPECT_EQ(RunExport({"--data", data, "--sqlite", At("new.db"), "--csv", At("csv")}).status, 0);
+  EXPECT_EQ(std::filesystem::status(At("new.db")).permissions(), std::filesystem::perms(0640));
+  EXPECT_EQ(std::filesystem::status(At("csv")).permissions(), std::filesystem::perms(0750));
+  EXPECT_EQ(std::filesystem::status(At("csv/drugs.csv")).permissions(), std::filesystem::perms(0640));
+  std::filesystem::permissions(At("new.db"), std::filesystem::perms(0600));
+  EXPECT_EQ(RunExport({"--data", data, "--sqlite", At("new.db"), "--force"}).status, 0);
+  EXPECT_EQ(std::filesystem::status(At("new.db")).permissions(), std::filesystem::perms(0600));
+  umask(before);
 }
 
 TEST_F(ExportOutputTest, NothingIsLeftWhenNothingCouldBeWritten) {

@@ -19,7 +19,7 @@
 #include "common/prescription_lookup.h"
 #include "common/text.h"
 #include "host/scripted_host.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 #include "tools/dataset/drug_file_builder.h"
 #include "tools/dataset/prescription_files_builder.h"
 #include "usagelog/log_sort.h"

@@ -1,6 +1,7 @@
 #include "common/date_text.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "common/mask_format.h"
 
@@ -8,7 +9,30 @@ namespace vrd {
 
 namespace {
 constexpr int32_t kHighestZeroFilledDate = 991231;
+constexpr int kFirstYearOfLastCentury = 89;
+
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && LeapYear(year) ? 29 : kDays[month - 1];
+}
 }  // namespace
+
+int FullYearOfDate(int32_t dateNumber) {
+  const int yy = int(dateNumber / 10000 % 100);
+  return yy >= kFirstYearOfLastCentury ? 1900 + yy : 2000 + yy;
+}
+
+std::optional<std::string> IsoDateOfNumber(int32_t dateNumber) {
+  if (dateNumber <= 0 || dateNumber > kHighestZeroFilledDate) return std::nullopt;
+  const int month = int(dateNumber / 100 % 100), day = int(dateNumber % 100);
+  const int year = FullYearOfDate(dateNumber);
+  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return std::string(text);
+}
 
 void PutDateText(int32_t dateNumber, char* out) {
   if (dateNumber < 0 || dateNumber > kHighestZeroFilledDate) {

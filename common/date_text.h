@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vrd {
@@ -16,5 +17,12 @@ std::string DateNumberToText(int32_t dateNumber);
 // The same eight characters written into out[0..8), without a string on the way for a date of
 // six places or fewer (the pass over the prescriptions writes one for every match).
 void PutDateText(int32_t dateNumber, char* out);
+
+// Date numbers carry no century: years 89 to 99 are 1989 to 1999 and 00 to 88 are 2000 to
+// 2088, the window in which DISPLOG orders its dates.
+int FullYearOfDate(int32_t dateNumber);
+// The calendar date of a date number as ISO 8601, "1998-07-04". Nothing for 0 (no date) and
+// for a number that is no day of the calendar (a month 13, a 30 February, a negative number).
+std::optional<std::string> IsoDateOfNumber(int32_t dateNumber);
 
 }  // namespace vrd

@@ -45,20 +45,6 @@ std::string Plural(int64_t n, const char* one, const char* many) { return Groupe
 
 }  // namespace
 
-std::string Shown(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7f && c != '\\') {
-      out += char(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
 Report::FileEntry& Report::Entry(const std::string& file) {
   for (auto& f : files_)
     if (f.name == file) return f;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text.h"
+
 namespace vrd::check {
 
 struct Finding {
@@ -61,9 +63,6 @@ class Report final {
   int64_t problems_ = 0;
 };
 
-// Bytes of a data file's text as a report shows them: printable ASCII as it is, every other
-// byte as \xNN, so that nothing from a file reaches the terminal as a control.
-std::string Shown(std::string_view bytes);
 
 // A JSON string of the text (any byte outside printable ASCII escaped), and a finding as one
 // JSON object.

@@ -29,6 +29,8 @@ class DataSet final {
         settingsPath_(std::move(settingsPath)),
         folder_(std::move(folder)) {}
 
+  // Keeps the file system the set is reached through for as long as the set.
+  void Keep(std::unique_ptr<FileSystem> files) { owned_ = std::move(files); }
   FileSystem& files() { return *files_; }
   std::string PathOf(const std::string& name) const { return dataPrefix_ + name; }
   const std::string& settingsPath() const { return settingsPath_; }
@@ -43,9 +45,7 @@ class DataSet final {
   std::string folder_;
 };
 
-// Record 1 of SETTINGS.DAT, read under a shared lock as the programs read it, so that a record
-// being saved at another terminal is never read half written: a save is waited for about two
-// seconds, then the read fails with kLocked.
+// Record 1 of SETTINGS.DAT under a shared lock, as every tool reads it (ReadSharedParameterRecord).
 Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record);
 
 // One file of the set opened for the check.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datacheck/progress_line.h"
+#include "common/progress_line.h"
 #include "host/files.h"
 
 namespace vrd::check {

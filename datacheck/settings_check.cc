@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/data_set_place.h"
 #include "common/parameter_record.h"
 #include "common/parameters.h"
 #include "common/text.h"
@@ -93,16 +94,6 @@ class SettingsCheck final {
 };
 
 }  // namespace
-
-std::string DirectoryFieldFault(const std::string& value) {
-  for (size_t i = 0; i < value.size(); ++i) {
-    const auto c = static_cast<unsigned char>(value[i]);
-    if (c >= 0x20 && c != 0x7f) continue;
-    return "\"" + Shown(value) + "\" holds " + (c == 0 ? "a NUL byte" : "a control byte") + " (" +
-           Shown(value.substr(i, 1)) + ") at place " + std::to_string(i + 1) + ", which no path may hold";
-  }
-  return "";
-}
 
 void CheckSettings(DataSet& set, Report& report) {
   if (set.settingsPath().empty()) return;

@@ -1,6 +1,6 @@
 #include "datacheck/tran_file_check.h"
 
-#include "datacheck/progress_line.h"
+#include "common/progress_line.h"
 
 namespace vrd::check {
 

@@ -7,7 +7,7 @@
 #include "datacheck/command_line.h"
 #include "datacheck/data_check.h"
 #include "datacheck/data_repair.h"
-#include "datacheck/progress_line.h"
+#include "common/progress_line.h"
 #include "datacheck/repair_report.h"
 #include "datacheck/set_install.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz/memory_file.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vrd;

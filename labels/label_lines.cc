@@ -4,7 +4,7 @@
 
 #include "common/mask_format.h"
 #include "common/text.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 namespace vrd {
 

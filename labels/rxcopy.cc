@@ -15,7 +15,7 @@
 #include "labels/label_printing.h"
 #include "labels/rx_index_check.h"
 #include "labels/rx_screen.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 namespace vrd {
 

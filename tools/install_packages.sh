@@ -4,15 +4,17 @@
 # runtime for the fuzzers, cairo, fontconfig and a monospace font for the printer reader,
 # poppler-utils to read its PDFs back, groff to check the manual pages, GNU time for the
 # checker's memory benchmark, strace for the power-loss order test, dpkg-dev (dpkg-shlibdeps)
-# for the Debian packages' dependencies, lintian and devscripts (hardening-check) to check those packages, shellcheck for
-# the scripts, mandoc to lint the manual pages and valgrind for the printer reader's leak check.
-# Does nothing when
-# all are there, or on a system without dpkg (it then says what to install).
+# for the Debian packages' dependencies, lintian and devscripts (hardening-check) to check
+# those packages, shellcheck for the scripts, mandoc to lint the manual pages, valgrind for the
+# printer reader's leak check, and SQLite (the library for vrd-export, the sqlite3 command for
+# its tests and benchmark). Does nothing when all are there, or on a system without dpkg (it
+# then says what to install).
 set -euo pipefail
 
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils groff-base file time strace dpkg-dev
-  lintian devscripts shellcheck mandoc valgrind)
+  lintian devscripts shellcheck mandoc valgrind
+  libsqlite3-dev sqlite3)
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install_packages: not a Debian system; make sure these are installed: ${packages[*]}" >&2
   exit 0

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text.h"
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 #include "tools/dataset/prescription_files_builder.h"
 
 namespace vrd {

@@ -1,5 +1,5 @@
 // Expanding and wrapping the directions.
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 #include <gtest/gtest.h>
 

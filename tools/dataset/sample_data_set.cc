@@ -72,7 +72,9 @@ std::vector<DrugSpec> SampleDrugs(size_t* prescribed = nullptr) {
     if (name.size() > 25 || !names.insert(name).second) return;
     DrugSpec d;
     d.name = name;
-    d.ndc = double(100000000 + dice.Below(899999999)) + (dice.Below(2) ? 0 : 1000000000.0);
+    // Two draws, in statements of their own (the order of a sum's operands is the compiler's).
+    const double low = double(100000000 + dice.Below(899999999));
+    d.ndc = low + (dice.Below(2) ? 0 : 1000000000.0);
     d.strength = strength;
     d.unit = kUnits[dice.Below(5)];
     d.cost = float(1 + dice.Below(4000)) / 1000.0f;
@@ -262,8 +264,14 @@ DataFiles SampleDataSet(const SampleSize& size) {
     b.AddDoctor(PrescriptionFilesBuilder::Doctor(kFirstNames[i % 23], kLastNames[(i * 7) % 31], street, "SPRINGFIELD",
                                                  phone, reg));
   }
-  for (int i = 1; i <= size.patients; ++i)
-    b.AddPatient(int16_t(i), kLastNames[dice.Below(31)], kFirstNames[dice.Below(23)]);
+  for (int i = 1; i <= size.patients; ++i) {
+    // The given name is drawn first, then the surname, in statements of their own: the order in
+    // which a call's arguments are worked out differs between compilers, and the same seed must
+    // give the same names whichever built the builder.
+    const char* first = kFirstNames[dice.Below(23)];
+    const char* last = kLastNames[dice.Below(31)];
+    b.AddPatient(int16_t(i), last, first);
+  }
   for (const auto& a : kAbbreviations) b.AddAbbreviation(a.abbreviation, a.expansion);
   b.SetLabelLayout(DemoLabelLayout());
 

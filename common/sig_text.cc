@@ -1,4 +1,4 @@
-#include "labels/sig_text.h"
+#include "common/sig_text.h"
 
 #include <algorithm>
 

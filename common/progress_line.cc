@@ -1,11 +1,11 @@
-#include "datacheck/progress_line.h"
+#include "common/progress_line.h"
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 
-namespace vrd::check {
+namespace vrd {
 
 namespace {
 
@@ -16,6 +16,7 @@ struct State {
   bool shown = false;
   Clock::time_point started;
   Clock::time_point lastShown;
+  std::string tool;
   std::string file;
 };
 
@@ -26,8 +27,9 @@ State& state() {
 
 }  // namespace
 
-void ProgressLine::Enable() {
+void ProgressLine::Enable(const std::string& toolName) {
   State& s = state();
+  s.tool = toolName;
   s.enabled = isatty(STDERR_FILENO) == 1;
   s.started = Clock::now();
 }
@@ -42,7 +44,7 @@ void ProgressLine::Step(uint64_t done, uint64_t total) {
   s.lastShown = now;
   s.shown = true;
   const int percent = total == 0 ? 100 : int(done * 100 / total);
-  std::fprintf(stderr, "\rvrd-check: %s %3d%%   ", s.file.c_str(), percent);
+  std::fprintf(stderr, "\r%s: %s %3d%%   ", s.tool.c_str(), s.file.c_str(), percent);
   std::fflush(stderr);
 }
 
@@ -50,7 +52,7 @@ void ProgressLine::Waiting(const std::string& words) {
   State& s = state();
   if (!s.enabled) return;
   s.shown = true;
-  std::fprintf(stderr, "\rvrd-check: %-58.58s", words.c_str());
+  std::fprintf(stderr, "\r%s: %-58.58s", s.tool.c_str(), words.c_str());
   std::fflush(stderr);
 }
 
@@ -62,4 +64,4 @@ void ProgressLine::End() {
   s.shown = false;
 }
 
-}  // namespace vrd::check
+}  // namespace vrd

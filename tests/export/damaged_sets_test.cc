@@ -1,0 +1,106 @@
+// vrd-export of every damaged set of vrd-check's table: written without a crash or a hang, the
+// database sound (its foreign keys too, a dangling number kept only as it stands), and each
+// damaged record vrd-check reports at a field or a link listed by the export at the same file
+// and record.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "common/drug_record.h"
+#include "common/prescription_records.h"
+#include "tests/datacheck/damage_cases.h"
+#include "tests/export/export_fixture.h"
+
+namespace vrd::testing {
+namespace {
+
+// What vrd-check finds by walking the access paths (name order, slots, buckets, chains that
+// join or loop, records no path reaches) and by judging values (label places, settings): the
+// export reads every record by its number and follows no path but the directions' chains, so
+// these are not its to list (a loop in a directions chain is).
+const std::set<std::string> kPathAndValueKinds = {
+    "name-order", "wrong-slot",        "slot-head",         "name-without-slot", "unreachable",
+    "wrong-bucket", "chain-join",      "chain-loop",        "place-outside-label", "place-past-edge",
+    "label-size", "setting-out-of-range",
+};
+
+// What vrd-check reports of the records' text, of a layout that leaves an item off the label, of
+// TRANFILE.DAT and of a replacement's leftovers: not yet listed by the export.
+const std::set<std::string> kNotYetListedKinds = {
+    "text-zeroed", "text-erased", "text-control", "patient-not-indexed", "place-erased", "item-not-printed",
+    "replacement-leftover", "replacement-pending", "replacement-unfinished",
+};
+
+class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
+  DataFiles files = WithSettings(SampleFiles());
+  GetParam().damage(files);
+  const std::vector<Where> found = Places(CheckFiles(files));
+  TemporaryFolder folder("vrd-export-damaged");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db, "--csv", (folder.path() / "csv").string()});
+  ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
+  EXPECT_EQ(run.status == 1, !run.err.empty()) << run.err;
+  EXPECT_EQ(Query(db, "PRAGMA integrity_check"), (Rows{{"ok"}}));
+  EXPECT_EQ(Query(db, "PRAGMA foreign_key_check"), Rows{});
+  const Rows listed = Query(db, "SELECT file, coalesce(record, 0) FROM damage");
+  std::set<std::pair<std::string, int64_t>> places;
+  for (const auto& row : listed) places.insert({*row[0], std::stoll(*row[1])});
+  for (const auto& [file, record, kind] : found) {
+    const bool directionsLoop = kind == "chain-loop" && file == "SIGEXT.DAT";
+    if ((kPathAndValueKinds.count(kind) && !directionsLoop) || file == "SETTINGS.DAT") continue;
+    if (kNotYetListedKinds.count(kind) || file == "TRANFILE.DAT") continue;
+    EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
+                                              << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedSetTest, ::testing::ValuesIn(DamageCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
+  DataFiles files = WithSettings(SampleFiles());
+  files.erase("PATINDEX.DAT");
+  files.erase("DOCTORS.DAT");
+  TemporaryFolder folder("vrd-export-missing");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vrd-export: PATINDEX.DAT: the file is missing\n"
+            "vrd-export: DOCTORS.DAT: the file is missing\n");
+  EXPECT_EQ(Query(db, "SELECT count(*) FROM doctors"), (Rows{{"0"}}));
+  EXPECT_EQ(Query(db, "SELECT count(*) FROM prescriptions WHERE patient_record IS NULL AND doctor_record IS NULL"),
+            Query(db, "SELECT count(*) FROM prescriptions"));
+}
+
+TEST(OddValuesTest, AreExportedExactlyOrAsNullAndListed) {
+  DataFiles files = WithSettings(SampleFiles());
+  std::string& drugs = files.at("DRUGS.DAT");
+  for (size_t i = 0; i < 4; ++i) drugs[size_t(27) * kDrugRecordLength + 46 + i] = "\x00\x00\xc0\x7f"[i];  // NaN
+  PutField32(files.at("PRESFILE.DAT"), kPrescriptionRecordLength, 2, prescription_field::IssueDate.at, 251340);
+  PutFieldText(files.at("PATIENTS.DAT"), kPatientRecordLength, 1, patient_field::LastName.at, "CAF\x82, \"JR\"");
+  TemporaryFolder folder("vrd-export-odd");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vrd-export: DRUGS.DAT record 28 UnitCost: holds no number; exported as NULL\n"
+            "vrd-export: PRESFILE.DAT record 2 IssueDate: 251340 is no date\n");
+  EXPECT_EQ(Query(db, "SELECT unit_cost, unit_cost_e4 FROM drugs WHERE record = 28"),
+            (Rows{{std::nullopt, std::nullopt}}));
+  EXPECT_EQ(Query(db, "SELECT issue_date, issue_date_number FROM prescriptions WHERE record = 2"),
+            (Rows{{std::nullopt, "251340"}}));
+  EXPECT_EQ(Query(db, "SELECT last_name FROM patients WHERE record = 1"), (Rows{{"CAF\xC3\xA9, \"JR\""}}));
+}
+
+}  // namespace
+}  // namespace vrd::testing

@@ -20,6 +20,7 @@
 
 #include "common/drug_file.h"
 #include "host/posix_files.h"
+#include "host/posix_session.h"
 #include "inventory/stocker.h"
 #include "tools/dataset/drug_file_builder.h"
 
@@ -48,6 +49,10 @@ class ClerkHost final : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override { throw std::runtime_error("STOCKER does not print"); }
   Status Exec(const std::string&) override { return Status::Ok(); }
   CalendarDate Today() override { return {2026, 12, 25}; }
+  LocalTime Now() override { return PosixNow(); }
+  SessionFacts Session() override { return PosixSession(); }
+  std::string Environment(const std::string& name) override { return PosixEnvironment(name); }
+  void SystemLog(const std::string&) override {}
   void Pause(int) override {}
 
   Key ReadKey() override {

@@ -3,13 +3,14 @@
 # missing: the compilers, CMake, GoogleTest, Google Benchmark, ncursesw, tmux, clang with its
 # runtime for the fuzzers, cairo, fontconfig and a monospace font for the printer reader,
 # poppler-utils to read its PDFs back, groff to check the manual pages, GNU time for the
-# checker's memory benchmark, and dpkg-dev (dpkg-shlibdeps) for the Debian packages'
-# dependencies. Does nothing when
+# checker's memory benchmark, dpkg-dev (dpkg-shlibdeps) for the Debian packages'
+# dependencies, and nettle (SHA-256) and simdjson for the audit journal. Does nothing when
 # all are there, or on a system without dpkg (it then says what to install).
 set -euo pipefail
 
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev
-  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils groff-base file time dpkg-dev)
+  libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils groff-base file time dpkg-dev
+  nettle-dev libsimdjson-dev)
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install_packages: not a Debian system; make sure these are installed: ${packages[*]}" >&2
   exit 0

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/audit_journal.h"
 #include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
@@ -54,6 +55,19 @@ Status WriteWhole(const std::string& hostPath, const std::string& bytes) {
     return failure;
   }
   return Status::Ok();
+}
+
+// The line for a new set: the files made, and whether it erased data that was there.
+AuditEvent DataReplaceEvent(const std::vector<DataFileImage>& files, bool erasing) {
+  std::vector<JsonObject> made;
+  for (const auto& f : files) {
+    JsonObject one;
+    one.Text("file", f.name).Number("bytes", int64_t(f.bytes.size()));
+    made.push_back(one);
+  }
+  AuditEvent event{kDataReplaceKind, {}};
+  event.fields.Objects("files", made).Boolean("erased", erasing);
+  return event;
 }
 
 bool AnyDataPresent(Program& p, const std::vector<DataFileImage>& files) {
@@ -110,7 +124,7 @@ Outcome RefuseToReplace(Program& p, const Status& why) {
 }  // namespace
 
 Outcome RunDataInitStandIn(Host& host) {
-  Program p(host);
+  Program p(host, "DATAINIT");
   LoadStandInParameters(p);
   ShowStandInTitle(p, " NEW DATA FILES (DATAINIT stand-in) ");
   const std::vector<DataFileImage> files = EmptyDataSet();
@@ -142,7 +156,19 @@ Outcome RunDataInitStandIn(Host& host) {
     ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
     return ReturnToLauncher(p);
   }
+  // Journaled first. The journal is no file of the set: it is kept as it is. Where the data
+  // directory does not exist yet there is no journal to write ahead in: the line follows the new
+  // files into it.
+  std::string line;
+  const bool erasing = AnyDataPresent(p, files);
+  const Status journaled = Journal(p, DataReplaceEvent(files, erasing), &line);
+  if (!journaled.ok() && !NoDataDirectory(journaled)) {
+    ShowMessageAndWait(p, 14, "Nothing was changed: " + JournalProblem(journaled) + " - Press any Key");
+    return ReturnToLauncher(p);
+  }
   const Status s = CreateDataSet(p, files);
+  if (!journaled.ok() && s.ok()) Journal(p, DataReplaceEvent(files, erasing)).Ignore();
+  if (!s.ok()) JournalFailedWrite(p, line, "the data set", s, {});
   if (!s.ok()) {
     ShowReason(p, s);
     ShowMessageAndWait(p, 14, "The data files could not all be created - Press any Key", 57);

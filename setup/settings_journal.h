@@ -1,0 +1,14 @@
+// What SETTINGS writes in the audit journal for a save: each parameter that changed, by its
+// name in the record, with its value before and after.
+#pragma once
+
+#include "common/journal_append.h"
+#include "common/parameter_record.h"
+
+namespace vrd {
+
+inline constexpr const char* kSettingsSaveKind = "settings.save";
+
+AuditEvent SettingsSaveEvent(const ParameterRecord& before, const ParameterRecord& after);
+
+}  // namespace vrd

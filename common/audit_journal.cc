@@ -18,21 +18,21 @@ Status WaitForJournalLock(Program& p, File& journal) {
 
 }  // namespace
 
-Status Journal(Program& p, const AuditEvent& event, std::string* lineHash) {
+Status Journal(Program& p, const AuditEvent& event, std::string* lineHash, const ParameterRecord* where) {
   if (lineHash) lineHash->clear();
   if (!JournalOn(p.host)) return Status::Ok();
   return AppendToJournal(
-      p.host, DataPath(p.parameters, kJournalName), p.programName, event,
+      p.host, DataPath(where ? *where : p.parameters, kJournalName), p.programName, event,
       [&p](File& journal) { return WaitForJournalLock(p, journal); }, lineHash);
 }
 
 void JournalFailedWrite(Program& p, const std::string& lineHash, std::string_view fileName, const Status& why,
-                        const JsonObject& subject) {
+                        const JsonObject& subject, const ParameterRecord* where) {
   if (lineHash.empty()) return;
   AuditEvent failed{kWriteFailedKind, {}};
   failed.fields.Text("line", lineHash).Text("file", fileName).Text("reason", why.message());
   if (!subject.empty()) failed.fields.Object("concerns", subject);
-  Journal(p, failed).Ignore();
+  Journal(p, failed, nullptr, where).Ignore();
 }
 
 std::string JournalProblem(const Status& failure) {

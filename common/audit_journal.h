@@ -18,9 +18,11 @@ inline constexpr const char* kWriteFailedKind = "write.failed";
 inline constexpr const char* kDataReplaceKind = "data.replace";
 
 // Appends the event's line for this program (p.programName) to AUDIT.LOG in the data
-// directory, waiting a little for another terminal's append. Ok, with *lineHash "" (when
+// directory (of `where`, when given: SETTINGS journals in the directory of the record it
+// replaces), waiting a little for another terminal's append. Ok, with *lineHash "" (when
 // given), when the journal is off this run.
-Status Journal(Program& p, const AuditEvent& event, std::string* lineHash = nullptr);
+Status Journal(Program& p, const AuditEvent& event, std::string* lineHash = nullptr,
+               const ParameterRecord* where = nullptr);
 
 // The journal failed because the data directory is not there to hold it (absent, or a path
 // that cannot be used): SETTINGS and DATAINIT, which may run before any data set exists, go on.
@@ -33,7 +35,7 @@ inline bool NoDataDirectory(const Status& s) {
 // the journal is off; a failure of this line itself is not told (the user is told of the
 // failed write already, and --verify finds the record as it stands).
 void JournalFailedWrite(Program& p, const std::string& lineHash, std::string_view fileName, const Status& why,
-                        const JsonObject& subject);
+                        const JsonObject& subject, const ParameterRecord* where = nullptr);
 
 // For a look-up or a print: journals the event, and when that fails says so on row `row` in
 // the error colours ("... was not journaled: ... - Press any Key"), one key, and goes on.

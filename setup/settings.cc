@@ -39,21 +39,25 @@ void ReportVersionRepairFailure(SettingsSession& s) {
   ClearHostReason(s);
 }
 
-// The save, journaled first in the data directory as loaded: refused when the journal cannot
-// be written, with a second line when SETTINGS.DAT then is not. A data directory that does not
-// exist yet (a new installation, before DATAINIT), or cannot be used, holds no journal and no data to account for:
-// the save goes on.
+// The save, journaled first in the data directory of the record the file holds, its values
+// before the save: refused when the journal cannot be written, with a second line when
+// SETTINGS.DAT then is not. A data directory that does not exist yet (a new installation,
+// before DATAINIT), or cannot be used, holds no journal and no data to account for: the save
+// goes on.
 struct SaveEnd {
   Status status;
   bool journalFailed = false;
 };
 
 SaveEnd JournalAndSave(SettingsSession& s, const ParameterRecord& record) {
+  Bytes stored;
+  const bool held = s.edit.file->Read(1, &stored).ok();
+  const ParameterRecord before = held ? DecodeParameterRecord(stored) : s.p.parameters;
   std::string line;
-  const Status journaled = Journal(s.p, SettingsSaveEvent(s.p.parameters, record), &line);
+  const Status journaled = Journal(s.p, SettingsSaveEvent(held ? &before : nullptr, record), &line, &before);
   if (!journaled.ok() && !NoDataDirectory(journaled)) return SaveEnd{journaled, true};
   const Status saved = SaveParameters(s, record);
-  if (!saved.ok()) JournalFailedWrite(s.p, line, "SETTINGS.DAT", saved, {});
+  if (!saved.ok()) JournalFailedWrite(s.p, line, "SETTINGS.DAT", saved, {}, &before);
   return SaveEnd{saved, false};
 }
 

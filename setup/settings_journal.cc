@@ -64,11 +64,11 @@ const std::vector<JournalField>& Fields() {
 
 }  // namespace
 
-AuditEvent SettingsSaveEvent(const ParameterRecord& before, const ParameterRecord& after) {
+AuditEvent SettingsSaveEvent(const ParameterRecord* before, const ParameterRecord& after) {
   JsonObject was, now;
   for (const JournalField& f : Fields()) {
-    if (f.same(before, after)) continue;
-    f.put(was, f.name, before);
+    if (before && f.same(*before, after)) continue;
+    if (before) f.put(was, f.name, *before);
     f.put(now, f.name, after);
   }
   AuditEvent event{kSettingsSaveKind, {}};

@@ -9,6 +9,8 @@ namespace vrd {
 
 inline constexpr const char* kSettingsSaveKind = "settings.save";
 
-AuditEvent SettingsSaveEvent(const ParameterRecord& before, const ParameterRecord& after);
+// before: the record the file holds, nothing for a new, empty file (every field is then given
+// as after).
+AuditEvent SettingsSaveEvent(const ParameterRecord* before, const ParameterRecord& after);
 
 }  // namespace vrd

@@ -12,8 +12,7 @@ namespace {
 const ProgramFacts& Facts() {
   static const ProgramFacts facts{
       .name = "vrd-audit",
-      .arguments = "[--data DIR] [--since DATE] [--until DATE] [--user NAME] [--drug N|NAME] [--rx N] "
-                   "[--kind KIND] [--json | --verify]",
+      .arguments = "[--data DIR] [FILTER...] [--json | --verify]",
       .description =
           "Reads the audit journal of the pharmacy suite (AUDIT.LOG in the data directory: who counted or "
           "received which stock, looked at or reprinted which prescription, printed which usage log and "
@@ -30,15 +29,16 @@ const ProgramFacts& Facts() {
 constexpr const char* kOptions =
     "\nReading:\n"
     "  --data DIR      the journal and data files in the host folder DIR\n"
+    "  --json          the journal's lines as they are, one JSON object a line\n"
+    "  --verify        check the hash chain and DRUGS.DAT against the last save of each drug\n"
+    "\nFilters (the events shown are those that pass every one given):\n"
     "  --since DATE    events of DATE (YYYY-MM-DD or MM-DD-YYYY) and after\n"
     "  --until DATE    events of DATE and before\n"
     "  --user NAME     events of the login NAME\n"
     "  --drug N|NAME   events about drug record N, or drugs whose name starts with NAME\n"
     "  --rx N          events about the prescription R/X N\n"
     "  --kind KIND     events of a kind: stock.save, rx.view, rx.label, log.print,\n"
-    "                  settings.save, data.replace, write.failed (or its first part: stock)\n"
-    "  --json          the journal's lines as they are, one JSON object a line\n"
-    "  --verify        check the hash chain and DRUGS.DAT against the last save of each drug\n";
+    "                  settings.save, data.replace, write.failed (or its first part: stock)\n";
 
 bool WholeNumber(const std::string& s) {
   return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });

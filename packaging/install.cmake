@@ -64,7 +64,8 @@ set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
     "pharmacy dispensing programs for text terminals
 SETTINGS, STOCKER, RXCOPY and DISPLOG: the parameters, the drug stock, label reprints and the \
 usage log of a pharmacy, on shared fixed-length record files; with vrd-check, which checks a \
-set of data files, and vrd-lpt, which shows what was printed.")
+set of data files, vrd-audit, which reads and verifies the audit journal, and vrd-lpt, which \
+shows what was printed.")
 set(CPACK_DEBIAN_STANDINS_PACKAGE_NAME vrd-suite-standins)
 set(CPACK_DEBIAN_STANDINS_PACKAGE_DEPENDS "vrd-suite (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_STANDINS_DESCRIPTION

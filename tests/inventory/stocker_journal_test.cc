@@ -137,5 +137,19 @@ TEST(StockerJournal, ChangesDroppedOrNeverMadeLeaveNoLine) {
   EXPECT_FALSE(host.FileExists(kJournal));
 }
 
+TEST(StockerJournal, OffIsSaidOnceAtTheStartAndSavesGoOnWithoutALine) {
+  ScriptedHost host;
+  testing::InstallDrugFile(host, Fixture());
+  host.SetEnvironment("VRD_AUDIT", "off");
+  const testing::ProgramRun run(testing::Program::kStocker, host,
+                                "{Snap:told}xAMP{Enter}1{Enter}1"
+                                "50{Enter}{Enter}{Esc}");
+  EXPECT_EQ(Row(run.Snap("told"), 22), "The audit journal is off (VRD_AUDIT=off): what is done here is not recorded");
+  EXPECT_EQ(Row(run.Snap("told"), 23), "in AUDIT.LOG. - Press any Key");
+  EXPECT_TRUE(run.BackAtLauncher());
+  EXPECT_EQ(OnHand(host.ReadFile(testing::kDrugsPath), kAmpicillin), 50);
+  EXPECT_FALSE(host.FileExists(kJournal));
+}
+
 }  // namespace
 }  // namespace vrd

@@ -127,6 +127,7 @@ Outcome RunDataInitStandIn(Host& host) {
   Program p(host, "DATAINIT");
   LoadStandInParameters(p);
   ShowStandInTitle(p, " NEW DATA FILES (DATAINIT stand-in) ");
+  TellIfJournalOff(p, 22);
   const std::vector<DataFileImage> files = EmptyDataSet();
   WriteAt(p, 4, 1, "This program stands in for the suite's own DATAINIT. It creates a new, empty");
   WriteAt(p, 5, 1, "set of data files in the data directory " + Trim(p.parameters.DataDirectory));

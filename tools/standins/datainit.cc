@@ -169,7 +169,7 @@ Outcome RunDataInitStandIn(Host& host) {
   }
   const Status s = CreateDataSet(p, files);
   if (!journaled.ok() && s.ok()) Journal(p, DataReplaceEvent(files, erasing)).Ignore();
-  if (!s.ok()) JournalFailedWrite(p, line, "the data set", s, {});
+  if (!s.ok()) JournalFailedWrite(p, line, "data files", s, {});
   if (!s.ok()) {
     ShowReason(p, s);
     ShowMessageAndWait(p, 14, "The data files could not all be created - Press any Key", 57);

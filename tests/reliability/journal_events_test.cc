@@ -117,6 +117,19 @@ TEST_F(SettingsJournal, ASaveTheJournalCannotTakeIsRefusedAndMayBeTriedAgain) {
   EXPECT_EQ(LinesOf(host.ReadFile(kJournal)).size(), 1u);
 }
 
+TEST_F(SettingsJournal, ASaveThatFailsAfterItsLineGetsASecondLine) {
+  host.AddFault(FileFault{FileOp::kWrite, "SETTINGS.DAT", 0, 1, Status::Code::kNoSpace});
+  host.Type(testing::Enters(12) + "7.25" + testing::Enters(3) + "Y");
+  const testing::ProgramRun run(testing::Program::kSettings, host, "{Snap:told}Y{Enter}");
+  EXPECT_EQ(testing::Row(run.Snap("told"), 20), "SETTINGS.DAT WAS NOT SAVED: THE DISK IS FULL");
+  const std::vector<std::string> lines = LinesOf(host.ReadFile(kJournal));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[1].find("\"kind\":\"write.failed\",\"line\":\"" + LineHash(lines[0]) + "\",\"file\":\"SETTINGS.DAT\""),
+            std::string::npos);
+  EXPECT_EQ(Unchained(lines[2]).substr(Unchained(lines[2]).find("\"kind\"")),
+            Unchained(lines[0]).substr(Unchained(lines[0]).find("\"kind\"")));
+}
+
 TEST_F(SettingsJournal, ASaveWithNoDataDirectoryYetGoesOnWithoutALine) {
   std::filesystem::remove_all(host.driveC() + "/VRD/DAT");
   Run(kFeeChanged);

@@ -17,6 +17,9 @@ inline constexpr uint64_t kLockArea = 0x7FFFF000;
 inline constexpr uint64_t kDataSetInUseByte = kLockArea + 0;
 // Held exclusively on DRUSELOG.WRK by the DISPLOG run that scans, sorts and prints.
 inline constexpr uint64_t kUsageLogByte = kLockArea + 1;
+// Held exclusively on AUDIT.LOG by the program adding a line, from the read of the last line
+// (whose hash the new one carries) until the new line is on disk.
+inline constexpr uint64_t kJournalAppendByte = kLockArea + 2;
 
 // The bytes of record n (from 1) of a file of records of this length.
 inline constexpr uint64_t RecordLockOffset(int64_t n, uint64_t recordLength) { return uint64_t(n - 1) * recordLength; }

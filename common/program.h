@@ -44,13 +44,15 @@ struct DataFileCatalogue {
 };
 
 struct Program {
-  explicit Program(Host& h) : host(h) {}
+  explicit Program(Host& h, std::string name = "") : host(h), programName(std::move(name)) {}
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   Screen& screen() { return host.screen(); }
 
   Host& host;
+  // The program's name as the audit journal gives it ("STOCKER").
+  const std::string programName;
   ActiveColors colors;
   ParameterRecord parameters;
   DataFileCatalogue catalogue;
@@ -59,6 +61,8 @@ struct Program {
   std::unique_ptr<File> dataSetClaim;
   // The user has been told that the data folder keeps no record locks (said once a run).
   bool toldNoLocks = false;
+  // The user has been told that the audit journal is off this run.
+  bool toldJournalOff = false;
 };
 
 }  // namespace vrd

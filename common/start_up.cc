@@ -1,5 +1,6 @@
 #include "common/start_up.h"
 
+#include "common/audit_journal.h"
 #include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
@@ -15,6 +16,8 @@ constexpr int kDrugRecordLength = 82;
 // Below the question or message on row 8 the screen is free to its end: a host problem (a path
 // that cannot be used, a folder that is missing) names paths and may take several rows.
 constexpr int kFileProblemRow = 10;
+// The journal-off notice: rows 22 and 23, below every program's opening screen.
+constexpr int kJournalOffRow = 22;
 
 void ShowFileProblem(Program& p, const Status& s) {
   if (s.ok() || s.message().empty()) return;
@@ -69,6 +72,7 @@ std::optional<Outcome> StartProgram(Program& p, std::string_view title, int colu
                               s, "Run SETTINGS in this directory to set the parameters up - Press any Key");
   }
   ShowTitle(p, title, column);
+  TellIfJournalOff(p, kJournalOffRow);
   return std::nullopt;
 }
 

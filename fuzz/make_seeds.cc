@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/drug_record.h"
+#include "common/line_hash.h"
 #include "common/parameter_record.h"
 #include "common/prescription_records.h"
 #include "tools/dataset/prescription_files_builder.h"
@@ -129,6 +130,26 @@ void DataCheckSeeds(const std::filesystem::path& out) {
   Put(out, "data_check", "set", seed);
 }
 
+// A journal of two chained lines (a count and a line cut short) and the drug file it speaks of.
+void JournalSeeds(const std::filesystem::path& out) {
+  const std::string first =
+      "{\"time\":\"2026-12-22T10:15:00+01:00\",\"user\":\"anna\",\"tty\":\"/dev/pts/3\",\"host\":\"p1\","
+      "\"program\":\"STOCKER\",\"pid\":42,\"kind\":\"stock.save\",\"drug\":28,\"name\":\"AMOXICILLIN\","
+      "\"actions\":[{\"action\":\"count\",\"quantity\":5}],\"before\":{\"on_hand\":1,\"unit_cost\":0.5},"
+      "\"after\":{\"on_hand\":5,\"unit_cost\":0.1},\"prev\":\"" + kNoLineBefore + "\"}";
+  const std::string second =
+      "{\"time\":\"2026-12-22T10:16:00+01:00\",\"user\":\"ben\",\"tty\":\"\",\"host\":\"p1\","
+      "\"program\":\"DISPLOG\",\"pid\":43,\"kind\":\"log.print\",\"drugs\":[{\"drug\":28,\"name\":\"A\u001b\","
+      "\"found\":1}],\"from\":\"01-01-89\",\"to\":\"12-22-26\",\"listed\":1,\"printed\":true,\"prev\":\"" +
+      LineHash(first) + "\"}";
+  std::vector<dataset::DrugSpec> drugs(1);
+  drugs[0].name = "AMOXICILLIN";
+  drugs[0].quantity = 5;
+  drugs[0].cost = 0.1f;
+  Put(out, "journal_audit", "journal",
+      first + "\n" + second + "\n{\"time\":\"2026" + kMarker + dataset::BuildDrugFile(drugs));
+}
+
 void EditSeeds(const std::filesystem::path& out) {
   auto keys = [](const std::string& plain) {
     std::string k;
@@ -192,6 +213,7 @@ int main(int argc, char** argv) {
   vrd::fuzz::DrugSeeds(out);
   vrd::fuzz::RxSeeds(out);
   vrd::fuzz::DataCheckSeeds(out);
+  vrd::fuzz::JournalSeeds(out);
   vrd::fuzz::EditSeeds(out);
   vrd::fuzz::TextSeeds(out);
   vrd::fuzz::LabelSeeds(out);

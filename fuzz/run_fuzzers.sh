@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.." || exit 1
 seconds=${1:-60}
 shift || true
 build=${VRD_FUZZ_BUILD:-build-fuzz}
-all=(record_codecs drug_walk rx_chains edit_field format_mask sig_text label_lines printer_stream data_check)
+all=(record_codecs drug_walk rx_chains edit_field format_mask sig_text label_lines printer_stream data_check
+  journal_audit)
 fuzzers=("${@:-${all[@]}}")
 
 mkdir -p "$build"

@@ -26,6 +26,10 @@ class ForwardingHost : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override { return target_.OpenPrinter(); }
   Status Exec(const std::string& dosProgramPath) override { return target_.Exec(dosProgramPath); }
   CalendarDate Today() override { return target_.Today(); }
+  LocalTime Now() override { return target_.Now(); }
+  SessionFacts Session() override { return target_.Session(); }
+  std::string Environment(const std::string& name) override { return target_.Environment(name); }
+  void SystemLog(const std::string& line) override { target_.SystemLog(line); }
   void Pause(int milliseconds) override { target_.Pause(milliseconds); }
 
  private:

@@ -24,6 +24,24 @@ struct CalendarDate {
   int day = 1;
 };
 
+// The local time of day, to the second, with the local offset from UTC.
+struct LocalTime {
+  CalendarDate date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int utcOffsetMinutes = 0;  // east of UTC is positive
+};
+
+// Who runs this program, where: the login name of the real user, the terminal ("" when there
+// is none), the machine's name and this process's number.
+struct SessionFacts {
+  std::string user;
+  std::string terminal;
+  std::string hostName;
+  long processId = 0;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -54,6 +72,16 @@ class Host {
   virtual Status Exec(const std::string& dosProgramPath) = 0;
 
   virtual CalendarDate Today() = 0;
+  // The local time now, with its offset from UTC.
+  virtual LocalTime Now() = 0;
+  // Who and where: asked once or a few times a run, never fails (an unknown fact is given as
+  // well as the system can tell it: the user's number for a user without a name).
+  virtual SessionFacts Session() = 0;
+  // The value of an environment variable, "" when it is not set.
+  virtual std::string Environment(const std::string& name) = 0;
+  // Hands one line to the system log (information, the suite's name as tag). Never fails: a
+  // system log that is not there loses the line, as syslog does.
+  virtual void SystemLog(const std::string& line) = 0;
 
   // Waits about this long, the grid shown first: the pause between two tries at a lock that
   // another terminal holds for a moment.

@@ -175,4 +175,9 @@ Status ScriptedHost::Exec(const std::string& dosProgramPath) {
   return Status::Ok();
 }
 
+std::string ScriptedHost::Environment(const std::string& name) {
+  const auto it = environment_.find(name);
+  return it == environment_.end() ? "" : it->second;
+}
+
 }  // namespace vrd

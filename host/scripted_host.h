@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -94,6 +95,15 @@ class ScriptedHost final : public Host {
   }
 
   void SetToday(CalendarDate d) { today_ = d; }
+  // The time of day: the date is Today's, the clock and offset these (10:15:00 at UTC+01:00).
+  void SetClock(int hour, int minute, int second, int utcOffsetMinutes) {
+    clock_ = LocalTime{today_, hour, minute, second, utcOffsetMinutes};
+  }
+  void SetSession(SessionFacts facts) { session_ = std::move(facts); }
+  // The environment the program sees: none set but those set here.
+  void SetEnvironment(const std::string& name, const std::string& value) { environment_[name] = value; }
+  // The lines handed to the system log.
+  const std::vector<std::string>& systemLog() const { return systemLog_; }
   int presents() const { return presents_; }
   int presentsNow() const { return presentsNow_; }
 
@@ -108,6 +118,14 @@ class ScriptedHost final : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override { return today_; }
+  LocalTime Now() override {
+    LocalTime t = clock_;
+    t.date = today_;
+    return t;
+  }
+  SessionFacts Session() override { return session_; }
+  std::string Environment(const std::string& name) override;
+  void SystemLog(const std::string& line) override { systemLog_.push_back(line); }
   void Pause(int milliseconds) override;
 
  private:
@@ -147,6 +165,10 @@ class ScriptedHost final : public Host {
   };
   std::vector<MissingProgram> missingPrograms_;
   CalendarDate today_{2026, 12, 22};
+  LocalTime clock_{{2026, 12, 22}, 10, 15, 0, 60};
+  SessionFacts session_{"anna", "/dev/pts/3", "pharmacy1", 4242};
+  std::map<std::string, std::string> environment_;
+  std::vector<std::string> systemLog_;
   int presents_ = 0;
   int presentsNow_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "host/host.h"
 #include "host/key_decoding.h"
 #include "host/posix_files.h"
+#include "host/posix_session.h"
 
 namespace vrd {
 
@@ -44,6 +45,10 @@ class TerminalHost final : public Host {
   // (NotFound when the program is missing or not runnable) names the DOS and the host path.
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override;
+  LocalTime Now() override { return PosixNow(); }
+  SessionFacts Session() override { return PosixSession(); }
+  std::string Environment(const std::string& name) override { return PosixEnvironment(name); }
+  void SystemLog(const std::string& line) override { PosixSystemLog(line); }
 
  private:
   enum class Colours { kNone, kEight, kSixteen };

@@ -1,13 +1,16 @@
 #include "inventory/maintain_drug.h"
 
 #include <string>
+#include <vector>
 
+#include "common/audit_journal.h"
 #include "common/drug_file.h"
 #include "common/field_editor.h"
 #include "common/file_in_place.h"
 #include "common/number_text.h"
 #include "common/screen_kit.h"
 #include "inventory/inventory_actions.h"
+#include "inventory/stock_journal.h"
 
 namespace vrd {
 
@@ -47,7 +50,9 @@ std::string SaveProblem(const Status& s) {
 
 enum class MoreEnd { kMenu, kSaved, kDropped, kFileGone };
 
-MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& work) {
+// The save: journaled first, and refused when the journal cannot be written.
+MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& drug,
+                       const DrugRecord& work, const std::vector<StockAction>& actions) {
   for (;;) {
     UseNormalColors(p);
     ClearRows(p, 17, 22);
@@ -63,8 +68,20 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
       continue;
     }
     if (r != ResultAccepted) continue;
+    // A file no longer in place is refused before anything, its journal line too, is written.
+    if (CheckFileInPlace(drugs.file()).code() == Status::Code::kReplaced) {
+      ShowMessageAndWait(p, 22, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      return MoreEnd::kFileGone;
+    }
+    std::string line;
+    const Status journaled = Journal(p, StockSaveEvent(recordNumber, drug, work, actions), &line);
+    if (!journaled.ok()) {
+      ShowMessageAndWait(p, 22, "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
+      continue;
+    }
     const Status s = WriteDrug(drugs, recordNumber, work);
     if (s.ok()) return MoreEnd::kSaved;
+    JournalFailedWrite(p, line, "DRUGS.DAT", s, StockSubject(recordNumber, drug));
     if (s.code() == Status::Code::kReplaced) {
       // Another try would meet the same old file: nothing can be saved in this run.
       ShowMessageAndWait(p, 22, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
@@ -80,16 +97,19 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
 
 DrugVisitEnd MaintainDrug(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& drug) {
   DrugRecord work = drug;
+  std::vector<StockAction> actions;  // for the journal
   for (;;) {
     const int action = AskAction(p);
     if (action == 0) return DrugVisitEnd::kLeftUnsaved;
+    const DrugRecord before = work;
     const ActionEnd done = action == 1 ? EnterCurrentInventory(p, work) : EnterReceivedInventory(p, work);
+    if (done == ActionEnd::kDone) actions.push_back(action == 1 ? CountAction(work) : ReceiptAction(before, work));
     if (done == ActionEnd::kAbandoned) {
       // The menu blanks rows 17 to 21 only: a receipt given up leaves its prompts on row 22.
       ClearLine(p, 22);
       continue;
     }
-    switch (AskMoreChanges(p, drugs, recordNumber, work)) {
+    switch (AskMoreChanges(p, drugs, recordNumber, drug, work, actions)) {
       case MoreEnd::kMenu: continue;
       case MoreEnd::kSaved: return DrugVisitEnd::kSaved;
       case MoreEnd::kDropped: return DrugVisitEnd::kLeftUnsaved;

@@ -44,7 +44,7 @@ void MaintainInventory(Program& p, RecordFile& drugs) {
 }  // namespace
 
 Outcome RunStocker(Host& host) {
-  Program p(host);
+  Program p(host, "STOCKER");
   if (auto end = StartProgram(p, kTitle, kTitleColumn, false)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);
   if (check.outcome) return *check.outcome;

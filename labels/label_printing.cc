@@ -1,11 +1,13 @@
 #include "labels/label_printing.h"
 
+#include "common/audit_journal.h"
 #include "common/field_editor.h"
 #include "common/printer_channel.h"
 #include "common/printer_controls.h"
 #include "common/screen_kit.h"
 #include "common/wrapped_text.h"
 #include "labels/label_lines.h"
+#include "labels/rx_journal.h"
 
 namespace vrd {
 
@@ -54,6 +56,7 @@ Status PrintLabels(Program& p, const LabelData& data) {
   const LabelLines label(data, p.parameters);
   for (;;) {
     Status s = PrintOnce(p, label);
+    JournalOrTell(p, RxLabelEvent(data.prescription, p.parameters.LabelCount, s), 23);
     if (s.ok() || !AskToTryAgain(p, s)) return s;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/audit_journal.h"
 #include "common/data_set_claim.h"
 #include "common/date_text.h"
 #include "common/field_editor.h"
@@ -14,6 +15,7 @@
 #include "labels/label_codes.h"
 #include "labels/label_printing.h"
 #include "labels/rx_index_check.h"
+#include "labels/rx_journal.h"
 #include "labels/rx_screen.h"
 #include "common/sig_text.h"
 
@@ -142,7 +144,7 @@ void OfferReprint(Program& p, const LabelData& label) {
 }  // namespace
 
 Outcome RunRxCopy(Host& host) {
-  Program p(host);
+  Program p(host, "RXCOPY");
   if (auto end = StartProgram(p, " REPRINT RX LABEL ", 31, false)) return *end;
   if (auto end = ClaimDataSet(p, "RXINDEX.DAT")) return *end;
   std::unique_ptr<RecordFile> rxIndex, presFile;
@@ -171,7 +173,9 @@ Outcome RunRxCopy(Host& host) {
   label.patient = patient.patient;
   LabelReading reading;
   ReadLabelFiles(p, label, reading);
-  if (ShowLabelScreen(p, label, reading)) OfferReprint(p, label);
+  const bool printable = ShowLabelScreen(p, label, reading);
+  JournalOrTell(p, RxViewEvent(label.prescription), 23);
+  if (printable) OfferReprint(p, label);
   return ReturnToLauncher(p);
 }
 

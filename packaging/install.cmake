@@ -110,7 +110,8 @@ set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION
 SETTINGS, STOCKER, RXCOPY and DISPLOG keep the parameters, the drug stock,
 the label reprints and the usage log of a pharmacy, on shared fixed-length
 record files. With them come vrd-check, which checks a set of data files,
-and vrd-lpt, which shows what was printed.")
+vrd-export, which writes them out as SQLite and CSV, vrd-audit, which reads
+and verifies the audit journal, and vrd-lpt, which shows what was printed.")
 set(CPACK_DEBIAN_STANDINS_PACKAGE_NAME ${VRD_STANDINS_PACKAGE})
 set(CPACK_DEBIAN_STANDINS_PACKAGE_DEPENDS "${VRD_PROGRAMS_PACKAGE} (= ${PROJECT_VERSION})")
 set(CPACK_DEBIAN_STANDINS_DESCRIPTION

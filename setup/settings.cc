@@ -1,12 +1,18 @@
 #include "setup/settings.h"
 
+#include <cctype>
+
+#include "common/audit_journal.h"
+#include "common/file_in_place.h"
 #include "common/no_locks_notice.h"
 #include "common/screen_kit.h"
 #include "common/start_up.h"
 #include "common/text.h"
+#include "common/wrapped_text.h"
 #include "setup/field_places.h"
 #include "setup/field_walk.h"
 #include "setup/parameter_screen.h"
+#include "setup/settings_journal.h"
 #include "setup/settings_save.h"
 #include "setup/settings_session.h"
 
@@ -53,6 +59,39 @@ void ReportDamagedDirectory(SettingsSession& s) {
   ClearLine(s.p, kSecondMessageRow);
 }
 
+// The save, journaled first in the data directory of the record the file holds, its values
+// before the save: refused when the journal cannot be written, with a second line when
+// SETTINGS.DAT then is not. A data directory that does not exist yet (a new installation,
+// before DATAINIT), or cannot be used, holds no journal and no data to account for: the save
+// goes on.
+struct SaveEnd {
+  Status status;
+  bool journalFailed = false;
+};
+
+SaveEnd JournalAndSave(SettingsSession& s, const ParameterRecord& record) {
+  // A file no longer in place is refused before anything, its journal line too, is written.
+  if (Status inPlace = CheckFileInPlace(s.edit.file->file()); !inPlace.ok()) return SaveEnd{inPlace, false};
+  Bytes stored;
+  const bool held = s.edit.file->Read(1, &stored).ok();
+  const ParameterRecord before = held ? DecodeParameterRecord(stored) : s.p.parameters;
+  std::string line;
+  const Status journaled = Journal(s.p, SettingsSaveEvent(held ? &before : nullptr, record), &line, &before);
+  if (!journaled.ok() && !NoDataDirectory(journaled)) return SaveEnd{journaled, true};
+  const Status saved = SaveParameters(s, record);
+  if (!saved.ok()) JournalFailedWrite(s.p, line, "SETTINGS.DAT", saved, {}, &before);
+  return SaveEnd{saved, false};
+}
+
+// Row 20: the save was refused because the journal could not be written.
+void ReportJournalFailure(SettingsSession& s, const Status& failure) {
+  std::string words = JournalProblem(failure);
+  for (char& c : words) c = char(std::toupper(static_cast<unsigned char>(c)));
+  UseErrorColors(s.p);
+  WriteAt(s.p, kSecondMessageRow, 1, PadRight("SETTINGS.DAT WAS NOT SAVED: " + words, kRowWidth));
+  UseNormalColors(s.p);
+}
+
 // The walk, the confirmation and the save, over and over until a save or a leave.
 Outcome RunDialogue(SettingsSession& s) {
   int startField = 1;
@@ -62,13 +101,17 @@ Outcome RunDialogue(SettingsSession& s) {
     switch (Confirm(s, saveFailed)) {
       case Confirmation::kSave: {
         const ParameterRecord record = RecordToSave(s);
-        const Status saved = SaveParameters(s, record);
-        if (saved.ok()) {
+        const SaveEnd saved = JournalAndSave(s, record);
+        if (saved.status.ok()) {
           s.p.parameters = record;
           return AfterSave(s);
         }
-        if (saved.code() == Status::Code::kReplaced) return LeaveForReplacedFile(s);
-        ReportSaveFailure(s, saved);
+        if (saved.status.code() == Status::Code::kReplaced) return LeaveForReplacedFile(s);
+        if (saved.journalFailed) {
+          ReportJournalFailure(s, saved.status);
+        } else {
+          ReportSaveFailure(s, saved.status);
+        }
         saveFailed = true;
         continue;
       }
@@ -93,6 +136,7 @@ Outcome RunSettings(Host& host) {
   if (!s.edit.versionRepair.ok()) ReportVersionRepairFailure(s);
   if (!CheckDirectoryFields(s.p.parameters).ok()) ReportDamagedDirectory(s);
   TellIfNoLocks(s.p, s.edit.locking, 24, "this start folder");  // rows 21 to 23 hold the colour samples
+  TellIfJournalOff(s.p, 24);
   return RunDialogue(s);
 }
 

@@ -13,7 +13,7 @@ inline constexpr int kMessageRow = 19;
 inline constexpr int kSecondMessageRow = 20;
 
 struct SettingsSession {
-  explicit SettingsSession(Host& host) : p(host) {}
+  explicit SettingsSession(Host& host) : p(host, "SETTINGS") {}
 
   Program p;
   ParameterEdit edit;

@@ -6,15 +6,15 @@
 # checker's memory benchmark, strace for the power-loss order test, dpkg-dev (dpkg-shlibdeps)
 # for the Debian packages' dependencies, lintian and devscripts (hardening-check) to check
 # those packages, shellcheck for the scripts, mandoc to lint the manual pages, valgrind for the
-# printer reader's leak check, and SQLite (the library for vrd-export, the sqlite3 command for
-# its tests and benchmark). Does nothing when all are there, or on a system without dpkg (it
-# then says what to install).
+# printer reader's leak check, nettle (SHA-256) and simdjson for the audit journal, and SQLite
+# (the library for vrd-export, the sqlite3 command for its tests and benchmark). Does nothing
+# when all are there, or on a system without dpkg (it then says what to install).
 set -euo pipefail
 
 packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang libclang-rt-14-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils groff-base file time strace dpkg-dev
   lintian devscripts shellcheck mandoc valgrind
-  libsqlite3-dev sqlite3)
+  libsqlite3-dev sqlite3 nettle-dev libsimdjson-dev)
 if ! command -v dpkg >/dev/null 2>&1; then
   echo "install_packages: not a Debian system; make sure these are installed: ${packages[*]}" >&2
   exit 0

@@ -1,8 +1,10 @@
 #include "usagelog/displog.h"
 
+#include "common/audit_journal.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "usagelog/log_journal.h"
 #include "usagelog/log_messages.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_set_up.h"
@@ -41,6 +43,7 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
   if (scan.matchCount == 0) {
     ShowMessageAndWait(p, 23, "No RX using the Selected Drug(s) was found - Press any Key", 60);
     RemoveUnsorted(p);
+    JournalOrTell(p, UsageLogEvent(list, range, 0, false), 23);
     return;
   }
   Status s = SortTextFile(p.host.files(), kUnsortedFileName, kSortedFileName);
@@ -52,14 +55,15 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
     return;
   }
   RemoveUnsorted(p);
-  PrintUsageLog(p, range, list, scan.matchCount);
+  const bool printed = PrintUsageLog(p, range, list, scan.matchCount);
+  JournalOrTell(p, UsageLogEvent(list, range, scan.matchCount, printed), 23);
 }
 
 }  // namespace
 
 Outcome RunDispLog(Host& host) {
   KeepFreedMemoryForReuse();
-  Program p(host);
+  Program p(host, "DISPLOG");
   if (auto end = StartProgram(p, kLogTitle, kLogTitleColumn, true)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);
   if (check.outcome) return *check.outcome;

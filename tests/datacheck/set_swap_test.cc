@@ -35,7 +35,8 @@ DataFiles SetIn(const std::string& folder) {
   DataFiles files;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name.ends_with(".new") || name.ends_with(".part")) continue;
+    // The audit journal is no file of the set: a replacement keeps it and adds to it.
+    if (name.ends_with(".new") || name.ends_with(".part") || name == "AUDIT.LOG") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     files[name] = std::string(std::istreambuf_iterator<char>(in), {});
   }

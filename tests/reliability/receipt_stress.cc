@@ -4,8 +4,10 @@
 // in one DRUGS.DAT, as fast as a clerk who never pauses. A clerk whose pick is refused (the
 // drug is being changed at another terminal) must have been told so on the screen; it picks
 // again. At the end the quantity on hand must be the quantity before plus every receipt that
-// was saved, and nothing else: no receipt lost, none counted twice. Prints the figures; exit
-// status 0 when they hold.
+// was saved, and nothing else: no receipt lost, none counted twice. With the audit journal on,
+// every receipt saved must have exactly one line, whole, each taking the stock on from where the
+// line before left it, and the chain and DRUGS.DAT must verify. Prints the figures; exit status
+// 0 when they hold.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,10 +18,16 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <sstream>
 #include <string>
 
+#include "audit/journal_entry.h"
+#include "audit/journal_lines.h"
+#include "audit/vrd_audit.h"
 #include "common/drug_file.h"
+#include "common/journal_append.h"
 #include "host/posix_files.h"
+#include "host/posix_session.h"
 #include "inventory/stocker.h"
 #include "tools/dataset/drug_file_builder.h"
 
@@ -49,6 +57,13 @@ class ClerkHost final : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override { throw std::runtime_error("STOCKER does not print"); }
   Status Exec(const std::string&) override { return Status::Ok(); }
   CalendarDate Today() override { return {2026, 12, 25}; }
+  LocalTime Now() override { return PosixNow(); }
+  SessionFacts Session() override { return PosixSession(); }
+  // The journal is on, whatever the environment says.
+  std::string Environment(const std::string& name) override {
+    return name == kJournalSwitch ? "" : PosixEnvironment(name);
+  }
+  void SystemLog(const std::string&) override {}
   void Pause(int) override {}
 
   Key ReadKey() override {
@@ -136,6 +151,41 @@ int32_t OnHand(const std::string& root) {
   return d.QuantityOnHand;
 }
 
+// The journal after the run: one whole stock.save line a receipt saved, each receipt taking
+// the stock on by 5 from the one before, and a clean --verify. Prints what is wrong.
+bool JournalHolds(const std::string& root, int saved) {
+  DriveMap drives;
+  drives.folders['C' - 'A'] = root + "/C";
+  PosixFileSystem fs(drives);
+  std::unique_ptr<File> journal;
+  std::unique_ptr<RecordFile> drugs;
+  if (!fs.Open("C:\\VRD\\DAT\\AUDIT.LOG", OpenMode::kReadOnly, &journal).ok() ||
+      !OpenRecordFile(fs, "C:\\VRD\\DAT\\DRUGS.DAT", OpenMode::kReadOnly, kDrugRecordLength, &drugs).ok()) {
+    std::printf("the journal or DRUGS.DAT cannot be opened\n");
+    return false;
+  }
+  uint64_t length = 0;
+  if (!journal->Size(&length).ok()) return false;
+  audit::EntryParser parser;
+  audit::JournalEntry entry;
+  std::string why;
+  int lines = 0, wrong = 0;
+  int64_t onHand = kOnHandBefore;
+  const Status read = audit::ForEachLine(*journal, length, [&](const audit::JournalLine& line) {
+    ++lines;
+    const bool whole = !line.cutShort && parser.Parse(line.text, &entry, &why) && entry.kind == "stock.save" &&
+                       entry.drug == kDrug && entry.before->onHand == onHand &&
+                       entry.after->onHand == onHand + kUnitsPerReceipt;
+    if (!whole && wrong++ < 5) std::printf("journal line %lld is wrong: %.*s\n", (long long)line.number, int(line.text.size()), line.text.data());
+    onHand += kUnitsPerReceipt;
+  });
+  std::ostringstream report, errors;
+  const int verified = audit::VerifyJournal(*journal, drugs.get(), report, errors);
+  std::printf("journal: %d line(s) for %d receipt(s) saved, %d wrong; verify: %s", lines, saved, wrong,
+              (report.str() + errors.str()).c_str());
+  return read.ok() && lines == saved && wrong == 0 && verified == 0;
+}
+
 int Stress(int processes, int receipts) {
   const std::string root = MakeDataFolder();
   int results[2];
@@ -174,8 +224,9 @@ int Stress(int processes, int receipts) {
       "processes %d, receipts saved %d of %d, picks refused and told %d, receipts lost %lld; "
       "on hand %d (expected %lld), %.2f s\n",
       processes, all.saved, processes * receipts, all.refused, (long long)lost, onHand, (long long)expected, seconds);
+  const bool journaled = JournalHolds(root, all.saved);
   std::filesystem::remove_all(root);
-  return clean && all.saved == processes * receipts && onHand == expected ? 0 : 1;
+  return clean && all.saved == processes * receipts && onHand == expected && journaled ? 0 : 1;
 }
 
 }  // namespace

@@ -111,8 +111,9 @@ TEST(DataInitStandInTest, AFileThatCannotBeMadeLeavesTheOldSetWhole) {
   for (const auto& e : std::filesystem::directory_iterator(host.driveC() + "/VRD/DAT"))
     left.push_back(e.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"DOCTORS.DAT", "DOCTORS.DAT.new", "DRUGS.DAT", "PRESFILE.DAT",
-                                            "RXINDEX.DAT", "TRANFILE.DAT"}));
+  // The journal keeps the replacement asked for and its failure; it is no file of the set.
+  EXPECT_EQ(left, (std::vector<std::string>{"AUDIT.LOG", "DOCTORS.DAT", "DOCTORS.DAT.new", "DRUGS.DAT",
+                                            "PRESFILE.DAT", "RXINDEX.DAT", "TRANFILE.DAT"}));
 }
 
 TEST(TagDeskStandInTest, SaysLayoutsAreNotKeptHereAndGoesBack) {

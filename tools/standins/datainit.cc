@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/audit_journal.h"
 #include "common/data_set_claim.h"
 #include "common/field_editor.h"
 #include "common/parameters.h"
@@ -14,6 +15,19 @@
 namespace vrd {
 
 namespace {
+
+// The line for a new set: the files made, and whether it erased data that was there.
+AuditEvent DataReplaceEvent(const std::vector<DataFileImage>& files, bool erasing) {
+  std::vector<JsonObject> made;
+  for (const auto& f : files) {
+    JsonObject one;
+    one.Text("file", f.name).Number("bytes", int64_t(f.bytes.size()));
+    made.push_back(one);
+  }
+  AuditEvent event{kDataReplaceKind, {}};
+  event.fields.Objects("files", made).Boolean("erased", erasing);
+  return event;
+}
 
 bool AnyDataPresent(Program& p, const std::vector<DataFileImage>& files) {
   for (const auto& f : files) {
@@ -101,9 +115,10 @@ Outcome RefuseToReplace(Program& p, const Status& why) {
 }  // namespace
 
 Outcome RunDataInitStandIn(Host& host) {
-  Program p(host);
+  Program p(host, "DATAINIT");
   LoadStandInParameters(p);
   ShowStandInTitle(p, " NEW DATA FILES (DATAINIT stand-in) ");
+  TellIfJournalOff(p, 22);
   const std::vector<DataFileImage> files = EmptyDataSet();
   WriteAt(p, 4, 1, "This program stands in for the suite's own DATAINIT. It creates a new, empty");
   WriteAt(p, 5, 1, "set of data files in the data directory " + Trim(p.parameters.DataDirectory));
@@ -134,9 +149,24 @@ Outcome RunDataInitStandIn(Host& host) {
     ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
     return ReturnToLauncher(p);
   }
+  // Journaled first. The journal is no file of the set: it is kept as it is. Where the data
+  // directory does not exist yet there is no journal to write ahead in: the line follows the new
+  // files into it.
+  std::string line;
+  const bool erasing = AnyDataPresent(p, files);
+  const Status journaled = Journal(p, DataReplaceEvent(files, erasing), &line);
+  if (!journaled.ok() && !NoDataDirectory(journaled)) {
+    held.clear();
+    ShowMessageAndWait(p, 14, "Nothing was changed: " + JournalProblem(journaled) + " - Press any Key");
+    return ReturnToLauncher(p);
+  }
   SetState state = SetState::kOldSetWhole;
   const Status s = CreateDataSet(p, files, &held, &state);
   held.clear();
+  if (!journaled.ok() && s.ok()) Journal(p, DataReplaceEvent(files, erasing)).Ignore();
+  // A set made but not yet wholly in place is finished by the next start: only a replacement
+  // that left the old set whole failed as a change.
+  if (!s.ok() && state == SetState::kOldSetWhole) JournalFailedWrite(p, line, "data files", s, {});
   if (!s.ok()) {
     ShowReason(p, s);
     const std::string closing = OutcomeOfFailure(state);

@@ -1,0 +1,65 @@
+#include "audit/journal_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "common/parameter_record.h"
+#include "common/parameters.h"
+#include "host/dos_path.h"
+#include "host/posix_files.h"
+
+namespace vrd::audit {
+
+namespace {
+
+Status IsFolder(const std::string& folder) {
+  struct stat st {};
+  if (stat(folder.c_str(), &st) != 0)
+    return Status::NotFound("cannot reach the folder " + folder + ": " + std::strerror(errno));
+  if (!S_ISDIR(st.st_mode)) return Status::NotFound(folder + " is not a folder");
+  return Status::Ok();
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace
+
+Status FindJournalFolder(const std::string& hostFolder, JournalFolder* out) {
+  if (!hostFolder.empty()) {
+    Status s = IsFolder(hostFolder);
+    if (!s.ok()) return s;
+    DriveMap drives;
+    drives.currentDirectory = hostFolder;
+    out->files = std::make_unique<PosixFileSystem>(drives);
+    out->dataPrefix = "";
+    out->hostFolder = hostFolder;
+    return Status::Ok();
+  }
+  auto fs = std::make_unique<PosixFileSystem>(DriveMap::FromEnvironment());
+  std::unique_ptr<RecordFile> settings;
+  Status s = OpenRecordFile(*fs, kParameterFileName, OpenMode::kReadOnly, kParameterRecordLength, &settings);
+  if (s.code() == Status::Code::kNotFound) return Status::NotFound("no SETTINGS.DAT in the current directory");
+  if (!s.ok()) return s;
+  Bytes record;
+  s = settings->Read(1, &record);
+  if (s.code() == Status::Code::kNotFound)
+    return Status::NotFound("SETTINGS.DAT in the current directory holds no complete parameter record");
+  if (!s.ok()) return s;
+  const ParameterRecord parameters = DecodeParameterRecord(record);
+  std::string hostPath;
+  s = fs->Resolve(DataPath(parameters, "AUDIT.LOG"), &hostPath);
+  if (!s.ok()) return s;
+  out->hostFolder = ParentOf(hostPath);
+  s = IsFolder(out->hostFolder);
+  if (!s.ok()) return s;
+  out->files = std::move(fs);
+  out->dataPrefix = DataPath(parameters, "");
+  return Status::Ok();
+}
+
+}  // namespace vrd::audit

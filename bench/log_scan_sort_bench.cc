@@ -24,6 +24,7 @@
 
 #include "common/drug_file.h"
 #include "common/parameters.h"
+#include "host/freed_memory.h"
 #include "host/scripted_host.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_sort.h"

@@ -25,6 +25,7 @@ class ForwardingHost : public Host {
   std::unique_ptr<PrinterPort> OpenPrinter() override { return target_.OpenPrinter(); }
   Status Exec(const std::string& dosProgramPath) override { return target_.Exec(dosProgramPath); }
   CalendarDate Today() override { return target_.Today(); }
+  Threads& threads() override { return target_.threads(); }
   void Pause(int milliseconds) override { target_.Pause(milliseconds); }
 
  private:

@@ -14,6 +14,7 @@
 #include "host/fault_shim.h"
 #include "host/host.h"
 #include "host/posix_files.h"
+#include "host/scripted_threads.h"
 
 namespace vrd {
 
@@ -85,6 +86,8 @@ class ScriptedHost final : public Host {
   }
 
   void SetToday(CalendarDate d) { today_ = d; }
+  // Helper threads: the processors the program is told it may use, and those it started.
+  ScriptedThreads& scriptedThreads() { return threads_; }
   int presents() const { return presents_; }
   int presentsNow() const { return presentsNow_; }
 
@@ -99,6 +102,7 @@ class ScriptedHost final : public Host {
   Status Exec(const std::string& dosProgramPath) override;
   CalendarDate Today() override { return today_; }
   void Pause(int milliseconds) override;
+  Threads& threads() override { return threads_; }
 
  private:
   class CapturePrinter;
@@ -137,6 +141,7 @@ class ScriptedHost final : public Host {
   CalendarDate today_{2026, 12, 22};
   int presents_ = 0;
   int presentsNow_ = 0;
+  ScriptedThreads threads_;
 };
 
 }  // namespace vrd

@@ -1,97 +1,110 @@
-// The crew that takes the parts of a pass: every part runs once a job, on threads that never
-// take a signal from the program's own thread, and a part's exception is not lost.
+// The crew that makes the pieces of a pass on several threads and hands them to the caller in
+// order: every piece made once and taken in order, a slot never shared by two pieces at once,
+// never more threads than asked for, a run that stops early or meets an exception leaves no
+// helper behind, and where the host has no thread to give the caller does the work.
 #include "common/work_crew.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <vector>
 
+#include "host/scripted_threads.h"
+
 namespace vrd {
 namespace {
 
-TEST(WorkCrewTest, EveryPartRunsOnceEachJobWhateverTheHelpers) {
-  for (int helpers : {0, 1, 4}) {
-    SCOPED_TRACE(helpers);
-    WorkCrew crew(helpers);
-    ASSERT_EQ(crew.parts(), helpers == 0 ? 1 : helpers);
-    std::vector<std::atomic<int>> runs(size_t(crew.parts()));
-    for (int job = 0; job < 200; ++job) {
-      crew.Start([&](int part) { runs[size_t(part)].fetch_add(1); });
-      crew.Wait();
+TEST(WorkCrewTest, EveryPieceIsMadeOnceAndTakenInOrder) {
+  for (int threads : {1, 2, 3, 7}) {
+    SCOPED_TRACE(threads);
+    ScriptedThreads host;
+    WorkCrew crew(host, threads);
+    constexpr size_t kPieces = 500;
+    std::vector<std::atomic<int>> made(kPieces);
+    std::vector<std::atomic<int>> inSlot(crew.slots());
+    std::vector<size_t> slotOf(crew.slots());  // the piece each slot holds, written by its maker
+    std::atomic<bool> shared{false};
+    std::vector<size_t> taken;
+    crew.Run(
+        kPieces,
+        [&](size_t piece, size_t slot) {
+          if (inSlot[slot].fetch_add(1) != 0) shared = true;
+          made[piece].fetch_add(1);
+          slotOf[slot] = piece;
+          inSlot[slot].fetch_sub(1);
+        },
+        [&](size_t piece, size_t slot) {
+          EXPECT_EQ(slotOf[slot], piece);
+          taken.push_back(piece);
+          return true;
+        });
+    EXPECT_FALSE(shared.load());
+    ASSERT_EQ(taken.size(), kPieces);
+    for (size_t i = 0; i < kPieces; ++i) {
+      EXPECT_EQ(taken[i], i);
+      EXPECT_EQ(made[i].load(), 1);
     }
-    for (const std::atomic<int>& r : runs) EXPECT_EQ(r.load(), 200);
+    EXPECT_EQ(crew.helpersStarted(), threads - 1);
+    EXPECT_LE(host.mostAtOnce() + 1, threads);  // the caller is one of the threads
   }
 }
 
-TEST(WorkCrewTest, HelpersHoldOffTheSignalsThatEndAProgram) {
-  WorkCrew crew(2);
-  std::vector<int> held(2);
-  crew.Start([&](int part) {
-    sigset_t mask;
-    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
-    held[size_t(part)] = sigismember(&mask, SIGTERM) && sigismember(&mask, SIGINT) && sigismember(&mask, SIGWINCH) &&
-                         !sigismember(&mask, SIGBUS);
-  });
-  crew.Wait();
-  EXPECT_EQ(held, std::vector<int>({1, 1}));
-  sigset_t mine;
-  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
-  EXPECT_FALSE(sigismember(&mine, SIGTERM));  // the caller's mask is as it was
+TEST(WorkCrewTest, ATakeThatSaysStopEndsTheRunWithNoHelperLeft) {
+  ScriptedThreads host;
+  WorkCrew crew(host, 4);
+  std::atomic<int> made{0};
+  std::vector<size_t> taken;
+  crew.Run(
+      1000, [&](size_t, size_t) { made.fetch_add(1); },
+      [&](size_t piece, size_t) {
+        taken.push_back(piece);
+        return piece < 9;
+      });
+  EXPECT_EQ(taken.size(), 10u);
+  // No more than a slot ahead of the last piece taken was made, and nothing is made after.
+  const int madeAtEnd = made.load();
+  EXPECT_LE(size_t(madeAtEnd), 10 + crew.slots());
+  EXPECT_EQ(made.load(), madeAtEnd);
 }
 
-TEST(WorkCrewTest, APartsExceptionIsThrownByWait) {
-  for (int helpers : {0, 3}) {
-    WorkCrew crew(helpers);
-    crew.Start([](int part) {
-      if (part == 0) throw std::runtime_error("out of memory");
-    });
-    EXPECT_THROW(crew.Wait(), std::runtime_error);
-    crew.Start([](int) {});
-    EXPECT_NO_THROW(crew.Wait());  // the crew goes on working
+TEST(WorkCrewTest, AMakesExceptionIsThrownWhenItsPieceComesAndTheCrewGoesOn) {
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    ScriptedThreads host;
+    WorkCrew crew(host, threads);
+    std::vector<size_t> taken;
+    EXPECT_THROW(crew.Run(
+                     50,
+                     [](size_t piece, size_t) {
+                       if (piece == 20) throw std::runtime_error("out of memory");
+                     },
+                     [&](size_t piece, size_t) {
+                       taken.push_back(piece);
+                       return true;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(taken.size(), 20u);  // every piece before it
+    int runs = 0;
+    crew.Run(5, [](size_t, size_t) {}, [&](size_t, size_t) { return ++runs > 0; });
+    EXPECT_EQ(runs, 5);
   }
 }
-
-// Threads made from here on ask for a stack no machine can give, so that none can be made (as
-// where the user's or the container's limit on processes is reached).
-class NoThreadsCanBeMade final {
- public:
-  NoThreadsCanBeMade() {
-    pthread_getattr_default_np(&attr_);
-    pthread_attr_getstacksize(&attr_, &stack_);
-    pthread_attr_setstacksize(&attr_, size_t(1) << 50);
-    pthread_setattr_default_np(&attr_);
-  }
-  ~NoThreadsCanBeMade() {
-    pthread_attr_setstacksize(&attr_, stack_);
-    pthread_setattr_default_np(&attr_);
-    pthread_attr_destroy(&attr_);
-  }
-
- private:
-  pthread_attr_t attr_;
-  size_t stack_ = 0;
-};
 
 TEST(WorkCrewTest, WithoutThreadsTheCallerDoesTheWork) {
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, nullptr, &before);
-  int runs = 0;
-  {
-    NoThreadsCanBeMade limit;
-    WorkCrew crew(3);
-    EXPECT_EQ(crew.parts(), 1);
-    crew.Start([&](int part) { runs += part + 1; });
-    crew.Wait();
+  for (int given : {0, 1}) {
+    SCOPED_TRACE(given);
+    ScriptedThreads host;
+    host.RefuseAfter(given);
+    WorkCrew crew(host, 4);
+    size_t sum = 0;
+    crew.Run(100, [](size_t, size_t) {}, [&](size_t piece, size_t) {
+      sum += piece;
+      return true;
+    });
+    EXPECT_EQ(sum, 99u * 100 / 2);
+    EXPECT_EQ(crew.helpersStarted(), given);
   }
-  EXPECT_EQ(runs, 1);
-  sigset_t after;
-  pthread_sigmask(SIG_BLOCK, nullptr, &after);
-  EXPECT_FALSE(sigismember(&after, SIGTERM));  // the caller's mask is as it was
-  EXPECT_EQ(sigismember(&after, SIGUSR1), sigismember(&before, SIGUSR1));
 }
 
 }  // namespace

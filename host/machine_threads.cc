@@ -1,0 +1,67 @@
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "host/threads.h"
+
+namespace vrd {
+
+namespace {
+
+// Every signal but those a fault of the thread itself raises.
+sigset_t SignalsHelpersHoldOff() {
+  sigset_t set;
+  sigfillset(&set);
+  for (int sig : {SIGBUS, SIGSEGV, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) sigdelset(&set, sig);
+  return set;
+}
+
+class JoinedThread final : public StartedThread {
+ public:
+  explicit JoinedThread(std::thread t) : thread_(std::move(t)) {}
+  ~JoinedThread() override { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
+class PosixThreads final : public Threads {
+ public:
+  int ProcessorsAllowed() override {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+  }
+
+  Status Start(std::function<void()> body, std::unique_ptr<StartedThread>* thread) override {
+    thread->reset();
+    // A new thread starts with its creator's signal mask: the signals are held off around its
+    // start and given back to the creator at once.
+    const sigset_t held = SignalsHelpersHoldOff();
+    sigset_t old;
+    pthread_sigmask(SIG_BLOCK, &held, &old);
+    Status s;
+    try {
+      *thread = std::make_unique<JoinedThread>(std::thread(std::move(body)));
+    } catch (const std::system_error& e) {
+      s = Status::Refused(std::string("no thread can be started: ") + e.code().message());
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return s;
+  }
+};
+
+}  // namespace
+
+Threads& MachineThreads() {
+  static PosixThreads threads;
+  return threads;
+}
+
+}  // namespace vrd

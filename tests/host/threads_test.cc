@@ -1,0 +1,66 @@
+// The host's threads: they hold off the signals that end a program, the creator's own mask is
+// left as it was, and the processors allowed are those the process may run on.
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
+#include <signal.h>
+
+#include <memory>
+
+#include "host/scripted_threads.h"
+#include "host/threads.h"
+
+namespace vrd {
+namespace {
+
+TEST(ThreadsTest, AStartedThreadHoldsOffTheSignalsThatEndAProgram) {
+  bool held = false, faultsReach = false;
+  {
+    std::unique_ptr<StartedThread> t;
+    ASSERT_TRUE(MachineThreads()
+                    .Start(
+                        [&] {
+                          sigset_t mask;
+                          pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+                          held = sigismember(&mask, SIGTERM) && sigismember(&mask, SIGINT) &&
+                                 sigismember(&mask, SIGHUP) && sigismember(&mask, SIGWINCH);
+                          faultsReach = !sigismember(&mask, SIGBUS) && !sigismember(&mask, SIGSEGV);
+                        },
+                        &t)
+                    .ok());
+  }  // joined here
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(faultsReach);
+  sigset_t mine;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
+  EXPECT_FALSE(sigismember(&mine, SIGTERM));
+}
+
+TEST(ThreadsTest, ProcessorsAllowedAreTheAffinitys) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+  EXPECT_EQ(MachineThreads().ProcessorsAllowed(), CPU_COUNT(&set));
+  ScriptedThreads scripted;
+  EXPECT_EQ(scripted.ProcessorsAllowed(), CPU_COUNT(&set));
+  scripted.SetProcessorsAllowed(3);
+  EXPECT_EQ(scripted.ProcessorsAllowed(), 3);
+}
+
+TEST(ThreadsTest, ScriptedThreadsRefusePastTheirLimit) {
+  ScriptedThreads scripted;
+  scripted.RefuseAfter(1);
+  std::unique_ptr<StartedThread> a, b;
+  int ran = 0;
+  EXPECT_TRUE(scripted.Start([&] { ++ran; }, &a).ok());
+  const Status s = scripted.Start([&] { ++ran; }, &b);
+  EXPECT_EQ(s.code(), Status::Code::kRefused);
+  EXPECT_FALSE(b);
+  a.reset();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(scripted.started(), 1);
+  EXPECT_EQ(scripted.mostAtOnce(), 1);
+}
+
+}  // namespace
+}  // namespace vrd

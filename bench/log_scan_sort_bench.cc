@@ -4,7 +4,9 @@
 //
 //   log_scan_sort_bench DATA-FOLDER [RUNS]
 //
-// The log takes the first ten drugs of DRUGS.DAT over every date (DRUGS=N: the first N).
+// The log takes the first ten drugs of DRUGS.DAT over every date (DRUGS=N: the first N). The
+// scan takes the threads DISPLOG would take (THREADS=N: N threads, at most the processors
+// allowed; THREADS=1 is the pass on one thread).
 // Prints "name value" lines: medians in milliseconds, the median of each run's ratio to the
 // read, the match count and the peak resident memory in KiB; and each run's times.
 #include <fcntl.h>
@@ -110,6 +112,7 @@ int Run(const std::string& dataFolder, int runs) {
   const std::string kept = host.cwd() + "/KEPT.UNS";
   const std::string externalOut = host.cwd() + "/EXTERNAL.SRT";
 
+  const int threads = std::getenv("THREADS") ? std::atoi(std::getenv("THREADS")) : 0;
   ReadThrough(presFile);  // the page cache warm for every run
   std::vector<double> read, scanSort, scanToRead, inSort, extSort;
   int matches = 0;
@@ -117,7 +120,7 @@ int Run(const std::string& dataFolder, int runs) {
     read.push_back(Timed([&] { ReadThrough(presFile); }));
     for (SelectedDrug& d : list.entries) d.RxFound = 0;
     scanSort.push_back(Timed([&] {
-      const ScanResult r = ScanPrescriptions(p, list, range);
+      const ScanResult r = threads > 0 ? ScanPrescriptions(p, list, range, threads) : ScanPrescriptions(p, list, range);
       if (r.failed) std::exit(3);
       matches = r.matchCount;
       if (matches > 0 && !SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok()) std::exit(3);

@@ -32,6 +32,7 @@ presfile=$set/C/VRD/DAT/PRESFILE.DAT
 allowed=$(awk '/^Cpus_allowed_list/ {print $2}' /proc/self/status | tr ',' '\n' |
   awk -F- '{hi = NF > 1 ? $2 : $1; for (c = $1; c <= hi; c++) print c}')
 total=$(echo "$allowed" | wc -l)
+all=$(echo "$allowed" | paste -sd, -)
 first() { echo "$allowed" | head -n "$1" | paste -sd, -; }
 
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
@@ -54,10 +55,12 @@ for n in $counts; do
   : > "$work/rss"
   i=0
   while [ $i -lt "$runs" ]; do
-    (cd "$set" && VRD_DRIVE_C="$set/C" VRD_LPT1="$set/LPT1.PRN" "$bin/pty_probe" idle 'send:AM\r' \
+    # The terminal (pty_probe) may run on any processor, as a user's terminal would; DISPLOG
+    # on the n.
+    (cd "$set" && VRD_DRIVE_C="$set/C" VRD_LPT1="$set/LPT1.PRN" taskset -c "$all" "$bin/pty_probe" idle 'send:AM\r' \
       'expect:Select Drug wanted' 'send:1\r' 'expect:Correct Drug ?' 'send:\r' 'expect:Include another' \
       'send:\r' 'expect:BEGINNING DATE' 'send:\r' 'expect:ENDING DATE' 'send:\r' 'expect:Put Log paper' \
-      kill -- "$set/C/VRD/DISPLOG") > "$work/run"
+      kill -- taskset -c "$(first "$n")" "$set/C/VRD/DISPLOG") > "$work/run"
     awk '$1 == "expect" {v = $2} END {print v}' "$work/run" >> "$work/prog"
     awk '$1 == "end" {print $4}' "$work/run" >> "$work/rss"
     s=$(ms_now)
@@ -74,5 +77,5 @@ for n in $counts; do
   printf '| %s | %s ms | %s ms | %s ms | %sx | %sx | %s ms | %s ms | %sx | %s KiB |\n' "$label" \
     "$(v chosen read_ms)" "$(v alone scan_sort_ms)" "$(v chosen scan_sort_ms)" "$(v chosen scan_to_read)" \
     "$(ratio "$(v chosen scan_sort_ms)" "$(v alone scan_sort_ms)")" "$prog" "$catms" "$(ratio "$prog" "$catms")" "$rss"
-  taskset -pc "$(first "$total")" $$ >/dev/null
+  taskset -pc "$all" $$ >/dev/null
 done

@@ -23,14 +23,22 @@ void AwaitChange(const std::atomic<uint32_t>& value, uint32_t old) {
 }  // namespace
 
 WorkCrew::WorkCrew(Threads& host, int threads)
-    : host_(host), threads_(std::max(1, threads)), slots_(2 * size_t(threads_)), slot_(slots_), wakeEvery_(uint32_t(threads_)) {}
+    : host_(host),
+      threads_(std::max(1, threads)),
+      ring_(2 * size_t(threads_)),
+      slot_(ring_),
+      // Waking a thread costs about what making a piece does: the helpers are woken once half
+      // the ring has come free rather than at every slot.
+      wakeEvery_(uint32_t(threads_)) {}
 
-void WorkCrew::Run(size_t pieces, const std::function<void(size_t piece, size_t slot)>& make,
-                   const std::function<bool(size_t piece, size_t slot)>& take) {
+void WorkCrew::Run(size_t pieces, const std::function<void(size_t piece, size_t place)>& make,
+                   const std::function<bool(size_t piece, size_t place)>& take) {
   pieces_ = uint32_t(pieces);
   claimed_.store(0);
   taken_.store(0);
+  freed_.store(0);
   stopping_.store(false);
+  takenOver_ = 0;
   for (Slot& s : slot_) {
     s.madeFor.store(0);
     s.failure = nullptr;
@@ -55,32 +63,41 @@ void WorkCrew::Run(size_t pieces, const std::function<void(size_t piece, size_t 
   helpersStarted_ = int(helpers.size());
 
   for (uint32_t next = 0; next < pieces_;) {
-    Slot& slot = slot_[next % slots_];
-    const uint32_t made = slot.madeFor.load(std::memory_order_acquire);
-    if (made == next + 1) {
+    Slot& slot = slot_[next % ring_];
+    size_t place = next % ring_;
+    if (slot.madeFor.load(std::memory_order_acquire) == next + 1) {
       if (slot.failure) std::rethrow_exception(slot.failure);
-      const bool goOn = take(next, next % slots_);
-      ++next;
-      if (!goOn) return;
-      taken_.store(next, std::memory_order_release);
-      // Helpers waiting for a slot are woken when half the slots have come free since the
-      // last time: waking a thread costs about what making a piece does. Half, not all, so
-      // that a helper waiting for any slot is always woken before the caller could come to
-      // wait for the piece that helper holds.
-      if (next % wakeEvery_ == 0) taken_.notify_all();
-      continue;
+    } else {
+      uint32_t piece = 0;
+      if (ClaimForCaller(&piece)) {
+        MakeInSlot(piece, make);
+        continue;
+      }
+      // The next piece is on a helper and nothing else can be made: made here as well, in the
+      // caller's own place, rather than waited for.
+      place = ring_;
+      ++takenOver_;
+      make(next, place);
     }
-    uint32_t piece = 0;
-    if (ClaimForCaller(next, &piece))
-      Make(piece, make);
-    else
-      AwaitChange(slot.madeFor, made);
+    const bool goOn = take(next, place);
+    ++next;
+    if (!goOn) return;
+    taken_.store(next, std::memory_order_release);
+    freed_.fetch_add(1, std::memory_order_release);
+    if (next % wakeEvery_ == 0) freed_.notify_all();
   }
 }
 
-bool WorkCrew::ClaimForCaller(uint32_t taken, uint32_t* piece) {
+bool WorkCrew::SlotFree(uint32_t piece) const {
+  if (piece < ring_) return true;
+  const uint32_t before = piece - uint32_t(ring_);
+  return taken_.load(std::memory_order_acquire) > before &&
+         slot_[piece % ring_].madeFor.load(std::memory_order_acquire) >= before + 1;
+}
+
+bool WorkCrew::ClaimForCaller(uint32_t* piece) {
   uint32_t c = claimed_.load(std::memory_order_relaxed);
-  while (c < pieces_ && c < taken + slots_)
+  while (c < pieces_ && SlotFree(c))
     if (claimed_.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel)) {
       *piece = c;
       return true;
@@ -90,35 +107,44 @@ bool WorkCrew::ClaimForCaller(uint32_t taken, uint32_t* piece) {
 
 void WorkCrew::Help(const std::function<void(size_t, size_t)>& make) {
   for (;;) {
-    if (stopping_.load(std::memory_order_acquire)) return;
     const uint32_t piece = claimed_.fetch_add(1, std::memory_order_acq_rel);
     if (piece >= pieces_) return;
-    // Its slot is free once the piece that held it before has been taken.
-    for (uint32_t taken = taken_.load(std::memory_order_acquire); piece >= taken + slots_;
-         taken = taken_.load(std::memory_order_acquire))
-      AwaitChange(taken_, taken);
+    for (;;) {
+      if (stopping_.load(std::memory_order_acquire)) return;
+      const uint32_t freed = freed_.load(std::memory_order_acquire);
+      if (SlotFree(piece)) break;
+      AwaitChange(freed_, freed);
+    }
     if (stopping_.load(std::memory_order_acquire)) return;
-    Make(piece, make);
+    if (taken_.load(std::memory_order_acquire) > piece) {
+      // The caller made it meanwhile: the slot is only marked as done with.
+      slot_[piece % ring_].madeFor.store(piece + 1, std::memory_order_release);
+    } else {
+      MakeInSlot(piece, make);
+    }
+    if (taken_.load(std::memory_order_acquire) > piece) {
+      // Taken before this make ended: its slot has only now come free.
+      freed_.fetch_add(1, std::memory_order_release);
+      freed_.notify_all();
+    }
   }
 }
 
-void WorkCrew::Make(uint32_t piece, const std::function<void(size_t, size_t)>& make) {
-  Slot& slot = slot_[piece % slots_];
+void WorkCrew::MakeInSlot(uint32_t piece, const std::function<void(size_t, size_t)>& make) {
+  Slot& slot = slot_[piece % ring_];
   slot.failure = nullptr;
   try {
-    make(piece, piece % slots_);
+    make(piece, piece % ring_);
   } catch (...) {
     slot.failure = std::current_exception();
   }
   slot.madeFor.store(piece + 1, std::memory_order_release);
-  slot.madeFor.notify_one();
 }
 
 void WorkCrew::StopHelpers() {
   stopping_.store(true, std::memory_order_release);
-  // Every slot free: a helper waiting for one wakes, sees the run stopping and ends.
-  taken_.store(pieces_, std::memory_order_release);
-  taken_.notify_all();
+  freed_.fetch_add(1, std::memory_order_release);
+  freed_.notify_all();
 }
 
 }  // namespace vrd

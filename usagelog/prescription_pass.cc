@@ -42,16 +42,16 @@ void PassOnThreads(Threads& host, int threads, File& presFile, const MatchRule& 
   WorkCrew crew(host, threads);
   // The buffers are made here, on this thread, once for the pass: allocations on the helpers
   // would each take memory of their own (an allocator's arena a thread).
-  std::vector<Piece> slots(crew.slots());
-  for (Piece& piece : slots) piece.bytes.reserve(kPieceRecords * kPrescriptionRecordLength);
+  std::vector<Piece> places(crew.places());
+  for (Piece& piece : places) piece.bytes.reserve(kPieceRecords * kPrescriptionRecordLength);
   crew.Run(
       PiecesOf(first, last),
-      [&](size_t n, size_t slot) {
-        Piece& piece = slots[slot];
+      [&](size_t n, size_t place) {
+        Piece& piece = places[place];
         Place(first, last, n, &piece);
         SearchPiece(presFile, rule, &piece);
       },
-      [&](size_t, size_t slot) { return take(slots[slot]); });
+      [&](size_t, size_t place) { return take(places[place]); });
 }
 
 int ThreadsForPass(int processors, int64_t records) {

@@ -1,10 +1,12 @@
 // The crew that makes the pieces of a pass on several threads and hands them to the caller in
-// order: every piece made once and taken in order, a slot never shared by two pieces at once,
-// never more threads than asked for, a run that stops early or meets an exception leaves no
-// helper behind, and where the host has no thread to give the caller does the work.
+// order: every piece taken once, in order, from the place it was made in; a place never
+// shared by two makes at once; never more threads than asked for; a helper kept from its
+// processor never holds the caller up; a run that stops early or meets an exception leaves no
+// helper behind; and where the host has no thread to give, the caller does the work.
 #include "common/work_crew.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -15,39 +17,80 @@
 namespace vrd {
 namespace {
 
-TEST(WorkCrewTest, EveryPieceIsMadeOnceAndTakenInOrder) {
+void SleepMilliseconds(int ms) {
+  const timespec t{ms / 1000, long(ms % 1000) * 1000000L};
+  nanosleep(&t, nullptr);
+}
+
+TEST(WorkCrewTest, EveryPieceIsTakenOnceInOrderFromWhereItWasMade) {
   for (int threads : {1, 2, 3, 7}) {
     SCOPED_TRACE(threads);
     ScriptedThreads host;
     WorkCrew crew(host, threads);
     constexpr size_t kPieces = 500;
     std::vector<std::atomic<int>> made(kPieces);
-    std::vector<std::atomic<int>> inSlot(crew.slots());
-    std::vector<size_t> slotOf(crew.slots());  // the piece each slot holds, written by its maker
+    std::vector<std::atomic<int>> inPlace(crew.places());
+    std::vector<size_t> pieceIn(crew.places());  // written by the make that holds the place
     std::atomic<bool> shared{false};
     std::vector<size_t> taken;
     crew.Run(
         kPieces,
-        [&](size_t piece, size_t slot) {
-          if (inSlot[slot].fetch_add(1) != 0) shared = true;
+        [&](size_t piece, size_t place) {
+          if (inPlace[place].fetch_add(1) != 0) shared = true;
           made[piece].fetch_add(1);
-          slotOf[slot] = piece;
-          inSlot[slot].fetch_sub(1);
+          pieceIn[place] = piece;
+          inPlace[place].fetch_sub(1);
         },
-        [&](size_t piece, size_t slot) {
-          EXPECT_EQ(slotOf[slot], piece);
+        [&](size_t piece, size_t place) {
+          EXPECT_EQ(pieceIn[place], piece);
           taken.push_back(piece);
           return true;
         });
     EXPECT_FALSE(shared.load());
     ASSERT_EQ(taken.size(), kPieces);
+    size_t twice = 0;
     for (size_t i = 0; i < kPieces; ++i) {
       EXPECT_EQ(taken[i], i);
-      EXPECT_EQ(made[i].load(), 1);
+      EXPECT_GE(made[i].load(), 1);
+      EXPECT_LE(made[i].load(), 2);
+      twice += made[i].load() - 1;
     }
+    EXPECT_LE(twice, crew.takenOver());
     EXPECT_EQ(crew.helpersStarted(), threads - 1);
     EXPECT_LE(host.mostAtOnce() + 1, threads);  // the caller is one of the threads
   }
+}
+
+thread_local bool onCaller = false;
+
+TEST(WorkCrewTest, AHelperKeptFromItsProcessorDoesNotHoldTheCallerUp) {
+  ScriptedThreads host;
+  WorkCrew crew(host, 3);
+  onCaller = true;
+  std::atomic<bool> slept{false};
+  std::atomic<bool> lateMakeEnded{false};
+  std::atomic<bool> heldUp{false};
+  std::vector<size_t> taken;
+  crew.Run(
+      200,
+      [&](size_t, size_t) {
+        if (onCaller || slept.exchange(true)) {
+          const timespec t{0, 50000};  // a piece's work: time enough for the helpers to start
+          nanosleep(&t, nullptr);
+          return;
+        }
+        SleepMilliseconds(300);  // as where another program has the first helper's processor
+        lateMakeEnded = true;
+      },
+      [&](size_t piece, size_t) {
+        if (lateMakeEnded) heldUp = true;
+        taken.push_back(piece);
+        return true;
+      });
+  onCaller = false;
+  EXPECT_EQ(taken.size(), 200u);
+  EXPECT_FALSE(heldUp.load());  // every piece was taken before the held-up make ended
+  EXPECT_GE(crew.takenOver(), 1u);
 }
 
 TEST(WorkCrewTest, ATakeThatSaysStopEndsTheRunWithNoHelperLeft) {
@@ -62,9 +105,9 @@ TEST(WorkCrewTest, ATakeThatSaysStopEndsTheRunWithNoHelperLeft) {
         return piece < 9;
       });
   EXPECT_EQ(taken.size(), 10u);
-  // No more than a slot ahead of the last piece taken was made, and nothing is made after.
+  // No more than a ring ahead of the last piece taken was made, and nothing is made after.
   const int madeAtEnd = made.load();
-  EXPECT_LE(size_t(madeAtEnd), 10 + crew.slots());
+  EXPECT_LE(size_t(madeAtEnd), 2 * (10 + crew.places()));
   EXPECT_EQ(made.load(), madeAtEnd);
 }
 

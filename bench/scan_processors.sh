@@ -2,12 +2,15 @@
 # DISPLOG's scan on 1, 2, 4 and 8 processors and on all of them (`taskset -c`), one row each,
 # as the table of docs/performance.md ("DISPLOG's scan on any number of processors"):
 #   bench/scan_processors.sh [BUILD-DIR]     (default build-perf; configure it Release)
-# Each row, all in one sitting on one freshly written set of 1,000,000 prescriptions: the
-# ten-drug scan and sort in-process (log_scan_sort_bench: a read of PRESFILE.DAT and the scan
-# in turn, RUNS runs, medians), the same on one thread, and DISPLOG itself on a
-# pseudo-terminal, one drug over every date, from the Enter that accepts the range to the paper
-# prompt, against `cat PRESFILE.DAT > /dev/null` (RUNS runs each, in turn, medians), with its
-# peak memory. RUNS defaults to 9.
+# Each row, all in one sitting on one freshly written set of 1,000,000 prescriptions:
+# - the ten-drug scan and sort in-process (log_scan_sort_bench): a read of PRESFILE.DAT, the
+#   scan and sort on one thread and as DISPLOG does it, in turn, RUNS runs; the medians, and
+#   the median of each run's own ratios;
+# - DISPLOG itself on a pseudo-terminal (the terminal on any processor, DISPLOG on the n), one
+#   drug over every date, from the Enter that accepts the range to the paper prompt, against
+#   `cat PRESFILE.DAT > /dev/null` (the whole command), RUNS runs each in turn, medians; and its
+#   peak memory.
+# RUNS defaults to 9.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-perf}
@@ -46,9 +49,8 @@ counts=$(for n in 1 2 4 8; do [ "$n" -lt "$total" ] && echo "$n"; done; echo "$t
 for n in $counts; do
   # This shell and all it starts from here on the first n processors.
   taskset -pc "$(first "$n")" $$ >/dev/null
-  "$bin/log_scan_sort_bench" "$set/C/VRD/DAT" "$runs" > "$work/chosen"
-  THREADS=1 "$bin/log_scan_sort_bench" "$set/C/VRD/DAT" "$runs" > "$work/alone"
-  v() { awk -v k="$2" '$1 == k {print $2}' "$work/$1"; }
+  "$bin/log_scan_sort_bench" "$set/C/VRD/DAT" "$runs" > "$work/scan"
+  v() { awk -v k="$1" '$1 == k {print $2}' "$work/scan"; }
 
   : > "$work/prog"
   : > "$work/cat"
@@ -75,7 +77,7 @@ for n in $counts; do
   label=$n
   [ "$n" = "$total" ] && label="$n (all)"
   printf '| %s | %s ms | %s ms | %s ms | %sx | %sx | %s ms | %s ms | %sx | %s KiB |\n' "$label" \
-    "$(v chosen read_ms)" "$(v alone scan_sort_ms)" "$(v chosen scan_sort_ms)" "$(v chosen scan_to_read)" \
-    "$(ratio "$(v chosen scan_sort_ms)" "$(v alone scan_sort_ms)")" "$prog" "$catms" "$(ratio "$prog" "$catms")" "$rss"
+    "$(v read_ms)" "$(v one_thread_ms)" "$(v scan_sort_ms)" "$(v scan_to_read)" "$(v scan_to_one_thread)" \
+    "$prog" "$catms" "$(ratio "$prog" "$catms")" "$rss"
   taskset -pc "$all" $$ >/dev/null
 done

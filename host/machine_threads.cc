@@ -23,8 +23,11 @@ sigset_t SignalsHelpersHoldOff() {
 
 class JoinedThread final : public StartedThread {
  public:
-  explicit JoinedThread(std::thread t) : thread_(std::move(t)) {}
-  ~JoinedThread() override { thread_.join(); }
+  // Throws std::system_error when no thread can be had.
+  void Run(std::function<void()> body) { thread_ = std::thread(std::move(body)); }
+  ~JoinedThread() override {
+    if (thread_.joinable()) thread_.join();
+  }
 
  private:
   std::thread thread_;
@@ -41,6 +44,7 @@ class PosixThreads final : public Threads {
 
   Status Start(std::function<void()> body, std::unique_ptr<StartedThread>* thread) override {
     thread->reset();
+    auto started = std::make_unique<JoinedThread>();  // first, so that a started thread always has an owner
     // A new thread starts with its creator's signal mask: the signals are held off around its
     // start and given back to the creator at once.
     const sigset_t held = SignalsHelpersHoldOff();
@@ -48,7 +52,8 @@ class PosixThreads final : public Threads {
     pthread_sigmask(SIG_BLOCK, &held, &old);
     Status s;
     try {
-      *thread = std::make_unique<JoinedThread>(std::thread(std::move(body)));
+      started->Run(std::move(body));
+      *thread = std::move(started);
     } catch (const std::system_error& e) {
       s = Status::Refused(std::string("no thread can be started: ") + e.code().message());
     }

@@ -33,6 +33,17 @@ class JoinedThread final : public StartedThread {
   std::thread thread_;
 };
 
+// The processors this thread may run on but the one it runs on now, or false where that would
+// leave none (or cannot be told).
+bool AllowedButThisOne(cpu_set_t* set) {
+  CPU_ZERO(set);
+  if (sched_getaffinity(0, sizeof *set, set) != 0 || CPU_COUNT(set) < 2) return false;
+  const int here = sched_getcpu();
+  if (here < 0 || here >= CPU_SETSIZE || !CPU_ISSET(here, set)) return false;
+  CPU_CLR(here, set);
+  return true;
+}
+
 class PosixThreads final : public Threads {
  public:
   int ProcessorsAllowed() override {
@@ -50,9 +61,17 @@ class PosixThreads final : public Threads {
     const sigset_t held = SignalsHelpersHoldOff();
     sigset_t old;
     pthread_sigmask(SIG_BLOCK, &held, &old);
+    // A helper is kept off its creator's processor: started beside it, as the system often
+    // starts a new thread, the two would take turns on one processor for the whole of a short
+    // pass while another stood idle. It may run on any other allowed.
+    cpu_set_t away;
+    const bool moveAway = AllowedButThisOne(&away);
     Status s;
     try {
-      started->Run(std::move(body));
+      started->Run([moveAway, away, body = std::move(body)] {
+        if (moveAway) pthread_setaffinity_np(pthread_self(), sizeof away, &away);
+        body();
+      });
       *thread = std::move(started);
     } catch (const std::system_error& e) {
       s = Status::Refused(std::string("no thread can be started: ") + e.code().message());

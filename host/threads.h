@@ -26,7 +26,8 @@ class Threads {
   // `taskset` says so); at least 1.
   virtual int ProcessorsAllowed() = 0;
 
-  // Runs body on a new thread. When no thread can be had (a limit on processes, no memory
+  // Runs body on a new thread, on any processor allowed but the one the calling thread is on
+  // (where more than one is allowed). When no thread can be had (a limit on processes, no memory
   // for its stack) returns kRefused with the system's reason and leaves *thread empty; body
   // is not run. body must not throw.
   virtual Status Start(std::function<void()> body, std::unique_ptr<StartedThread>* thread) = 0;

@@ -1,5 +1,6 @@
 // The host's threads: they hold off the signals that end a program, the creator's own mask is
-// left as it was, and the processors allowed are those the process may run on.
+// left as it was, they keep off their creator's processor, and the processors allowed are
+// those the process may run on.
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sched.h>
@@ -34,6 +35,25 @@ TEST(ThreadsTest, AStartedThreadHoldsOffTheSignalsThatEndAProgram) {
   sigset_t mine;
   pthread_sigmask(SIG_BLOCK, nullptr, &mine);
   EXPECT_FALSE(sigismember(&mine, SIGTERM));
+}
+
+// Started beside its creator, a helper would take turns with it on one processor for the
+// whole of a short pass: it may run on every processor allowed but its creator's.
+TEST(ThreadsTest, AStartedThreadKeepsOffItsCreatorsProcessor) {
+  cpu_set_t creator;
+  CPU_ZERO(&creator);
+  ASSERT_EQ(sched_getaffinity(0, sizeof creator, &creator), 0);
+  if (CPU_COUNT(&creator) < 2) GTEST_SKIP() << "one processor allowed: nowhere else to go";
+  cpu_set_t helper;
+  CPU_ZERO(&helper);
+  {
+    std::unique_ptr<StartedThread> t;
+    ASSERT_TRUE(MachineThreads().Start([&] { sched_getaffinity(0, sizeof helper, &helper); }, &t).ok());
+  }
+  EXPECT_EQ(CPU_COUNT(&helper), CPU_COUNT(&creator) - 1);
+  cpu_set_t both;
+  CPU_AND(&both, &helper, &creator);
+  EXPECT_TRUE(CPU_EQUAL(&both, &helper));  // only processors the creator may use
 }
 
 TEST(ThreadsTest, ProcessorsAllowedAreTheAffinitys) {

@@ -2,6 +2,7 @@
 # Whole-program figures of the suite, each against the limit of this machine measured in the
 # same run, printed as the table of docs/performance.md.
 #   bench/run_benchmarks.sh [BUILD-DIR]     (default build-perf; configure it Release)
+# DISPLOG's scan at 1, 2, 4, 8 and all processors is bench/scan_processors.sh, beside this.
 # Needs the programs, make_dataset, make_settings, pty_probe, do_nothing and
 # log_scan_sort_bench built in BUILD-DIR. RUNS (default 7) runs are made of each timing and the
 # median is shown. Takes about a minute, most of it the ten-second waits.

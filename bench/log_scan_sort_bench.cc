@@ -4,7 +4,11 @@
 //
 //   log_scan_sort_bench DATA-FOLDER [RUNS]
 //
-// The log takes the first ten drugs of DRUGS.DAT over every date (DRUGS=N: the first N).
+// The log takes the first ten drugs of DRUGS.DAT over every date (DRUGS=N: the first N). The
+// scan takes the threads DISPLOG would take (THREADS=N: N threads, at most the processors
+// allowed; THREADS=1 is the pass on one thread). Each run also times the scan and sort on one
+// thread, in turn with the others: "one_thread_ms" and "scan_to_one_thread", the median of each
+// run's own ratio.
 // Prints "name value" lines: medians in milliseconds, the median of each run's ratio to the
 // read, the match count and the peak resident memory in KiB; and each run's times.
 #include <fcntl.h>
@@ -24,6 +28,7 @@
 
 #include "common/drug_file.h"
 #include "common/parameters.h"
+#include "host/freed_memory.h"
 #include "host/scripted_host.h"
 #include "usagelog/log_scan.h"
 #include "usagelog/log_sort.h"
@@ -109,19 +114,26 @@ int Run(const std::string& dataFolder, int runs) {
   const std::string kept = host.cwd() + "/KEPT.UNS";
   const std::string externalOut = host.cwd() + "/EXTERNAL.SRT";
 
+  const int threads = std::getenv("THREADS") ? std::atoi(std::getenv("THREADS")) : 0;
   ReadThrough(presFile);  // the page cache warm for every run
-  std::vector<double> read, scanSort, scanToRead, inSort, extSort;
+  std::vector<double> read, scanSort, scanToRead, oneThread, scanToOneThread, inSort, extSort;
   int matches = 0;
-  for (int run = 0; run < runs; ++run) {
-    read.push_back(Timed([&] { ReadThrough(presFile); }));
+  const auto scanAndSort = [&](int withThreads) {
     for (SelectedDrug& d : list.entries) d.RxFound = 0;
-    scanSort.push_back(Timed([&] {
-      const ScanResult r = ScanPrescriptions(p, list, range);
+    return Timed([&] {
+      const ScanResult r =
+          withThreads > 0 ? ScanPrescriptions(p, list, range, withThreads) : ScanPrescriptions(p, list, range);
       if (r.failed) std::exit(3);
       matches = r.matchCount;
       if (matches > 0 && !SortTextFile(host.files(), kUnsortedFileName, kSortedFileName).ok()) std::exit(3);
-    }));
+    });
+  };
+  for (int run = 0; run < runs; ++run) {
+    read.push_back(Timed([&] { ReadThrough(presFile); }));
+    oneThread.push_back(scanAndSort(1));
+    scanSort.push_back(scanAndSort(threads));
     scanToRead.push_back(scanSort.back() / read.back());
+    scanToOneThread.push_back(scanSort.back() / oneThread.back());
     if (matches == 0) continue;
     std::filesystem::copy_file(unsorted, kept, std::filesystem::copy_options::overwrite_existing);
     inSort.push_back(Timed([&] {
@@ -139,9 +151,10 @@ int Run(const std::string& dataFolder, int runs) {
   std::printf("presfile_bytes %llu\n", (unsigned long long)std::filesystem::file_size(presFile));
   std::printf("matches %d\n", matches);
   for (size_t i = 0; i < read.size(); ++i)
-    std::printf("run %zu read %.2f scan_sort %.2f\n", i + 1, read[i], scanSort[i]);
+    std::printf("run %zu read %.2f scan_sort %.2f one_thread %.2f\n", i + 1, read[i], scanSort[i], oneThread[i]);
   std::printf("read_ms %.2f\nscan_sort_ms %.2f\nscan_to_read %.3f\n", Median(read), Median(scanSort),
               Median(scanToRead));
+  std::printf("one_thread_ms %.2f\nscan_to_one_thread %.3f\n", Median(oneThread), Median(scanToOneThread));
   std::printf("in_process_sort_ms %.2f\nexternal_sort_ms %.2f\n", Median(inSort), Median(extSort));
   std::printf("maxrss_kib %ld\n", usage.ru_maxrss);
   return 0;

@@ -5,6 +5,7 @@
 # BUILD-DIR (default build-perf) is a Release build as packaged, on the system's shared
 # libraries; STATIC-BUILD-DIR, when given, a Release build with -DVRD_STATIC_RUNTIME=ON, whose
 # four programs' start-up is timed too, run for run in turn with the others.
+# DISPLOG's scan at 1, 2, 4, 8 and all processors is bench/scan_processors.sh, beside this.
 # Needs the programs, make_dataset, make_settings, pty_probe, do_nothing and
 # log_scan_sort_bench built in BUILD-DIR (the four programs in STATIC-BUILD-DIR). RUNS (default
 # 7) runs are made of each timing and the median is shown. Takes about a minute, most of it the

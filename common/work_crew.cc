@@ -1,116 +1,150 @@
 #include "common/work_crew.h"
 
-#include <sched.h>
-#include <signal.h>
-
 #include <algorithm>
-#include <system_error>
 
 namespace vrd {
 
 namespace {
 
-// Every signal but those a fault of the thread itself raises.
-sigset_t SignalsHelpersHoldOff() {
-  sigset_t set;
-  sigfillset(&set);
-  for (int sig : {SIGBUS, SIGSEGV, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) sigdelset(&set, sig);
-  return set;
-}
+// Looks at the value this many times (a microsecond or two with the processor's pause
+// between looks) before the thread sleeps until it is told of a change.
+constexpr int kLooksBeforeSleeping = 64;
 
-// Looks at `value` until it differs from `old`: first in a busy loop (about a tenth of a
-// millisecond), then asleep until it is told of a change.
-template <typename T>
-void AwaitChange(const std::atomic<T>& value, T old) {
-  for (int spin = 0; spin < 20000; ++spin) {
+void AwaitChange(const std::atomic<uint32_t>& value, uint32_t old) {
+  for (int look = 0; look < kLooksBeforeSleeping; ++look) {
     if (value.load(std::memory_order_acquire) != old) return;
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
 #endif
   }
-  while (value.load(std::memory_order_acquire) == old) value.wait(old, std::memory_order_acquire);
+  value.wait(old, std::memory_order_acquire);  // returns once the value differs from old
 }
 
 }  // namespace
 
-WorkCrew::WorkCrew(int helpers) {
-  // A new thread starts with its creator's signal mask.
-  const sigset_t held = SignalsHelpersHoldOff();
-  sigset_t old;
-  pthread_sigmask(SIG_BLOCK, &held, &old);
-  for (int part = 0; part < helpers; ++part) {
-    try {
-      helpers_.emplace_back([this, part] { Serve(part); });
-    } catch (const std::system_error&) {
-      break;  // no more threads to be had (a limit on processes): the crew works with those it has
+WorkCrew::WorkCrew(Threads& host, int threads)
+    : host_(host),
+      threads_(std::max(1, threads)),
+      ring_(2 * size_t(threads_)),
+      slot_(ring_),
+      // Waking a thread costs about what making a piece does: the helpers are woken once half
+      // the ring has come free rather than at every slot.
+      wakeEvery_(uint32_t(threads_)) {}
+
+void WorkCrew::Run(size_t pieces, const std::function<void(size_t piece, size_t place)>& make,
+                   const std::function<bool(size_t piece, size_t place)>& take) {
+  pieces_ = uint32_t(pieces);
+  claimed_.store(0);
+  taken_.store(0);
+  freed_.store(0);
+  stopping_.store(false);
+  takenOver_ = 0;
+  for (Slot& s : slot_) {
+    s.madeFor.store(0);
+    s.failure = nullptr;
+  }
+
+  std::vector<std::unique_ptr<StartedThread>> helpers;
+  // However the run ends, no helper is left making a piece once it has returned.
+  struct EndOfRun {
+    WorkCrew& crew;
+    std::vector<std::unique_ptr<StartedThread>>& helpers;
+    ~EndOfRun() {
+      crew.StopHelpers();
+      helpers.clear();  // each waits for its thread
     }
+  } endOfRun{*this, helpers};
+  const size_t wanted = std::min(size_t(threads_ - 1), pieces > 0 ? pieces - 1 : 0);
+  while (helpers.size() < wanted) {
+    std::unique_ptr<StartedThread> t;
+    if (!host_.Start([this, &make] { Help(make); }, &t).ok()) break;  // the crew works with those it has
+    helpers.push_back(std::move(t));
   }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-}
+  helpersStarted_ = int(helpers.size());
 
-WorkCrew::~WorkCrew() {
-  AwaitParts();
-  closing_.store(true);
-  generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
-  for (std::thread& t : helpers_) t.join();
-}
-
-void WorkCrew::Start(std::function<void(int part)> job) {
-  if (helpers_.empty()) {
-    try {
-      job(0);
-    } catch (...) {
-      failure_ = std::current_exception();
+  for (uint32_t next = 0; next < pieces_;) {
+    Slot& slot = slot_[next % ring_];
+    size_t place = next % ring_;
+    if (slot.madeFor.load(std::memory_order_acquire) == next + 1) {
+      if (slot.failure) std::rethrow_exception(slot.failure);
+    } else {
+      uint32_t piece = 0;
+      if (ClaimForCaller(&piece)) {
+        MakeInSlot(piece, make);
+        continue;
+      }
+      // The next piece is on a helper and nothing else can be made: made here as well, in the
+      // caller's own place, rather than waited for.
+      place = ring_;
+      ++takenOver_;
+      make(next, place);
     }
-    return;
+    const bool goOn = take(next, place);
+    ++next;
+    if (!goOn) return;
+    taken_.store(next, std::memory_order_release);
+    freed_.fetch_add(1, std::memory_order_release);
+    if (next % wakeEvery_ == 0) freed_.notify_all();
   }
-  job_ = std::move(job);
-  running_.store(int(helpers_.size()), std::memory_order_relaxed);
-  generation_.fetch_add(1, std::memory_order_release);
-  generation_.notify_all();
 }
 
-void WorkCrew::AwaitParts() {
-  for (int left = running_.load(std::memory_order_acquire); left != 0; left = running_.load(std::memory_order_acquire))
-    AwaitChange(running_, left);
+bool WorkCrew::SlotFree(uint32_t piece) const {
+  if (piece < ring_) return true;
+  const uint32_t before = piece - uint32_t(ring_);
+  return taken_.load(std::memory_order_acquire) > before &&
+         slot_[piece % ring_].madeFor.load(std::memory_order_acquire) >= before + 1;
 }
 
-void WorkCrew::Wait() {
-  AwaitParts();
-  std::exception_ptr failure;
-  {
-    std::lock_guard lock(failureMutex_);
-    std::swap(failure, failure_);
-  }
-  if (failure) std::rethrow_exception(failure);
+bool WorkCrew::ClaimForCaller(uint32_t* piece) {
+  uint32_t c = claimed_.load(std::memory_order_relaxed);
+  while (c < pieces_ && SlotFree(c))
+    if (claimed_.compare_exchange_weak(c, c + 1, std::memory_order_acq_rel)) {
+      *piece = c;
+      return true;
+    }
+  return false;
 }
 
-void WorkCrew::Serve(int part) {
-  uint64_t seen = 0;
+void WorkCrew::Help(const std::function<void(size_t, size_t)>& make) {
   for (;;) {
-    AwaitChange(generation_, seen);
-    seen = generation_.load(std::memory_order_acquire);
-    if (closing_.load()) return;
-    try {
-      job_(part);
-    } catch (...) {
-      std::lock_guard lock(failureMutex_);
-      if (!failure_) failure_ = std::current_exception();
+    const uint32_t piece = claimed_.fetch_add(1, std::memory_order_acq_rel);
+    if (piece >= pieces_) return;
+    for (;;) {
+      if (stopping_.load(std::memory_order_acquire)) return;
+      const uint32_t freed = freed_.load(std::memory_order_acquire);
+      if (SlotFree(piece)) break;
+      AwaitChange(freed_, freed);
     }
-    if (running_.fetch_sub(1, std::memory_order_acq_rel) == 1) running_.notify_all();
+    if (stopping_.load(std::memory_order_acquire)) return;
+    if (taken_.load(std::memory_order_acquire) > piece) {
+      // The caller made it meanwhile: the slot is only marked as done with.
+      slot_[piece % ring_].madeFor.store(piece + 1, std::memory_order_release);
+    } else {
+      MakeInSlot(piece, make);
+    }
+    if (taken_.load(std::memory_order_acquire) > piece) {
+      // Taken before this make ended: its slot has only now come free.
+      freed_.fetch_add(1, std::memory_order_release);
+      freed_.notify_all();
+    }
   }
 }
 
-int WorkCrew::HelpersForThisMachine() {
-  // The processors this process may run on (a container or `taskset` may give it fewer than
-  // the machine has): a helper more than those would only take turns with the others.
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0
-                             ? CPU_COUNT(&allowed)
-                             : int(std::thread::hardware_concurrency());
-  return std::clamp(processors - 1, 0, 7);
+void WorkCrew::MakeInSlot(uint32_t piece, const std::function<void(size_t, size_t)>& make) {
+  Slot& slot = slot_[piece % ring_];
+  slot.failure = nullptr;
+  try {
+    make(piece, piece % ring_);
+  } catch (...) {
+    slot.failure = std::current_exception();
+  }
+  slot.madeFor.store(piece + 1, std::memory_order_release);
+}
+
+void WorkCrew::StopHelpers() {
+  stopping_.store(true, std::memory_order_release);
+  freed_.fetch_add(1, std::memory_order_release);
+  freed_.notify_all();
 }
 
 }  // namespace vrd

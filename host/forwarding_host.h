@@ -30,6 +30,7 @@ class ForwardingHost : public Host {
   SessionFacts Session() override { return target_.Session(); }
   std::string Environment(const std::string& name) override { return target_.Environment(name); }
   void SystemLog(const std::string& line) override { target_.SystemLog(line); }
+  Threads& threads() override { return target_.threads(); }
   void Pause(int milliseconds) override { target_.Pause(milliseconds); }
 
  private:

@@ -1,5 +1,5 @@
 // The machine as the suite's programs see it: the screen grid and keyboard, files by DOS
-// path, the printer, starting another program, and the date. One interface, two
+// path, the printer, starting another program, the date, and helper threads. One interface, two
 // implementations: the terminal host (ncursesw, POSIX files, exec) and the scripted host for
 // tests. Code above this never knows which it has.
 #pragma once
@@ -15,6 +15,7 @@
 #include "host/printer.h"
 #include "host/screen.h"
 #include "host/status.h"
+#include "host/threads.h"
 
 namespace vrd {
 
@@ -82,6 +83,9 @@ class Host {
   // Hands one line to the system log (information, the suite's name as tag). Never fails: a
   // system log that is not there loses the line, as syslog does.
   virtual void SystemLog(const std::string& line) = 0;
+
+  // Helper threads for a pass over a large file, and the processors they may run on.
+  virtual Threads& threads() { return MachineThreads(); }
 
   // Waits about this long, the grid shown first: the pause between two tries at a lock that
   // another terminal holds for a moment.

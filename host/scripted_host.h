@@ -15,6 +15,7 @@
 #include "host/fault_shim.h"
 #include "host/host.h"
 #include "host/posix_files.h"
+#include "host/scripted_threads.h"
 
 namespace vrd {
 
@@ -104,6 +105,8 @@ class ScriptedHost final : public Host {
   void SetEnvironment(const std::string& name, const std::string& value) { environment_[name] = value; }
   // The lines handed to the system log.
   const std::vector<std::string>& systemLog() const { return systemLog_; }
+  // Helper threads: the processors the program is told it may use, and those it started.
+  ScriptedThreads& scriptedThreads() { return threads_; }
   int presents() const { return presents_; }
   int presentsNow() const { return presentsNow_; }
 
@@ -127,6 +130,7 @@ class ScriptedHost final : public Host {
   std::string Environment(const std::string& name) override;
   void SystemLog(const std::string& line) override { systemLog_.push_back(line); }
   void Pause(int milliseconds) override;
+  Threads& threads() override { return threads_; }
 
  private:
   class CapturePrinter;
@@ -171,6 +175,7 @@ class ScriptedHost final : public Host {
   std::vector<std::string> systemLog_;
   int presents_ = 0;
   int presentsNow_ = 0;
+  ScriptedThreads threads_;
 };
 
 }  // namespace vrd

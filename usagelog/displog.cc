@@ -4,6 +4,7 @@
 #include "common/parameters.h"
 #include "common/screen_kit.h"
 #include "common/start_up.h"
+#include "host/freed_memory.h"
 #include "usagelog/log_journal.h"
 #include "usagelog/log_messages.h"
 #include "usagelog/log_scan.h"

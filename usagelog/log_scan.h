@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/program.h"
-#include "common/work_crew.h"
 #include "host/status.h"
 #include "usagelog/log_dates.h"
 #include "usagelog/selected_drugs.h"
@@ -34,21 +33,18 @@ struct ScanResult {
   std::vector<std::string> notes;
 };
 
-// The scan and the sort after it go through a few MiB of buffers. From this call on, memory
-// the process frees is kept for what it takes next (the sort the pages the scan let go)
-// rather than given back and faulted in again page by page. DISPLOG calls it as it starts.
-void KeepFreedMemoryForReuse();
-
 // Rows 4 to 23 cleared; the drugs with their counts at 0 and the range on row 16.
 void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange& range);
 
 // Opens the prescription files (read only: an absent file is reported, never created), empties
 // PRESCIDX.UNS, opens DRUSELOG.WRK, and scans PRESFILE.DAT in large sequential reads. Counts go
 // into each entry's RxFound and onto the screen as they grow. All files are closed on return;
-// PRESCIDX.UNS is left for the sort when matches were found and nothing failed. `helpers`
-// threads look for the matches of a large file (0: this thread alone); what is written is the
-// same whatever their number.
-ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range,
-                             int helpers = WorkCrew::HelpersForThisMachine());
+// PRESCIDX.UNS is left for the sort when matches were found and nothing failed. The pass
+// takes as many threads as pay for the file's size and the processors the host allows
+// (ThreadsForPass); what is written, shown and told is the same whatever their number.
+ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range);
+// The same with `threads` threads in all, at most the processors allowed (1: the pass on this
+// thread alone, the one the others are measured and tested against).
+ScanResult ScanPrescriptions(Program& p, SelectedDrugList& list, const LogDateRange& range, int threads);
 
 }  // namespace vrd

@@ -1,97 +1,153 @@
-// The crew that takes the parts of a pass: every part runs once a job, on threads that never
-// take a signal from the program's own thread, and a part's exception is not lost.
+// The crew that makes the pieces of a pass on several threads and hands them to the caller in
+// order: every piece taken once, in order, from the place it was made in; a place never
+// shared by two makes at once; never more threads than asked for; a helper kept from its
+// processor never holds the caller up; a run that stops early or meets an exception leaves no
+// helper behind; and where the host has no thread to give, the caller does the work.
 #include "common/work_crew.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
-#include <signal.h>
+#include <time.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <vector>
 
+#include "host/scripted_threads.h"
+
 namespace vrd {
 namespace {
 
-TEST(WorkCrewTest, EveryPartRunsOnceEachJobWhateverTheHelpers) {
-  for (int helpers : {0, 1, 4}) {
-    SCOPED_TRACE(helpers);
-    WorkCrew crew(helpers);
-    ASSERT_EQ(crew.parts(), helpers == 0 ? 1 : helpers);
-    std::vector<std::atomic<int>> runs(size_t(crew.parts()));
-    for (int job = 0; job < 200; ++job) {
-      crew.Start([&](int part) { runs[size_t(part)].fetch_add(1); });
-      crew.Wait();
+void SleepMilliseconds(int ms) {
+  const timespec t{ms / 1000, long(ms % 1000) * 1000000L};
+  nanosleep(&t, nullptr);
+}
+
+TEST(WorkCrewTest, EveryPieceIsTakenOnceInOrderFromWhereItWasMade) {
+  for (int threads : {1, 2, 3, 7}) {
+    SCOPED_TRACE(threads);
+    ScriptedThreads host;
+    WorkCrew crew(host, threads);
+    constexpr size_t kPieces = 500;
+    std::vector<std::atomic<int>> made(kPieces);
+    std::vector<std::atomic<int>> inPlace(crew.places());
+    std::vector<size_t> pieceIn(crew.places());  // written by the make that holds the place
+    std::atomic<bool> shared{false};
+    std::vector<size_t> taken;
+    crew.Run(
+        kPieces,
+        [&](size_t piece, size_t place) {
+          if (inPlace[place].fetch_add(1) != 0) shared = true;
+          made[piece].fetch_add(1);
+          pieceIn[place] = piece;
+          inPlace[place].fetch_sub(1);
+        },
+        [&](size_t piece, size_t place) {
+          EXPECT_EQ(pieceIn[place], piece);
+          taken.push_back(piece);
+          return true;
+        });
+    EXPECT_FALSE(shared.load());
+    ASSERT_EQ(taken.size(), kPieces);
+    size_t twice = 0;
+    for (size_t i = 0; i < kPieces; ++i) {
+      EXPECT_EQ(taken[i], i);
+      EXPECT_GE(made[i].load(), 1);
+      EXPECT_LE(made[i].load(), 2);
+      twice += made[i].load() - 1;
     }
-    for (const std::atomic<int>& r : runs) EXPECT_EQ(r.load(), 200);
+    EXPECT_LE(twice, crew.takenOver());
+    EXPECT_EQ(crew.helpersStarted(), threads - 1);
+    EXPECT_LE(host.mostAtOnce() + 1, threads);  // the caller is one of the threads
   }
 }
 
-TEST(WorkCrewTest, HelpersHoldOffTheSignalsThatEndAProgram) {
-  WorkCrew crew(2);
-  std::vector<int> held(2);
-  crew.Start([&](int part) {
-    sigset_t mask;
-    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
-    held[size_t(part)] = sigismember(&mask, SIGTERM) && sigismember(&mask, SIGINT) && sigismember(&mask, SIGWINCH) &&
-                         !sigismember(&mask, SIGBUS);
-  });
-  crew.Wait();
-  EXPECT_EQ(held, std::vector<int>({1, 1}));
-  sigset_t mine;
-  pthread_sigmask(SIG_BLOCK, nullptr, &mine);
-  EXPECT_FALSE(sigismember(&mine, SIGTERM));  // the caller's mask is as it was
+thread_local bool onCaller = false;
+
+TEST(WorkCrewTest, AHelperKeptFromItsProcessorDoesNotHoldTheCallerUp) {
+  ScriptedThreads host;
+  WorkCrew crew(host, 3);
+  onCaller = true;
+  std::atomic<bool> slept{false};
+  std::atomic<bool> lateMakeEnded{false};
+  std::atomic<bool> heldUp{false};
+  std::vector<size_t> taken;
+  crew.Run(
+      200,
+      [&](size_t, size_t) {
+        if (onCaller || slept.exchange(true)) {
+          const timespec t{0, 50000};  // a piece's work: time enough for the helpers to start
+          nanosleep(&t, nullptr);
+          return;
+        }
+        SleepMilliseconds(300);  // as where another program has the first helper's processor
+        lateMakeEnded = true;
+      },
+      [&](size_t piece, size_t) {
+        if (lateMakeEnded) heldUp = true;
+        taken.push_back(piece);
+        return true;
+      });
+  onCaller = false;
+  EXPECT_EQ(taken.size(), 200u);
+  EXPECT_FALSE(heldUp.load());  // every piece was taken before the held-up make ended
+  EXPECT_GE(crew.takenOver(), 1u);
 }
 
-TEST(WorkCrewTest, APartsExceptionIsThrownByWait) {
-  for (int helpers : {0, 3}) {
-    WorkCrew crew(helpers);
-    crew.Start([](int part) {
-      if (part == 0) throw std::runtime_error("out of memory");
-    });
-    EXPECT_THROW(crew.Wait(), std::runtime_error);
-    crew.Start([](int) {});
-    EXPECT_NO_THROW(crew.Wait());  // the crew goes on working
-  }
+TEST(WorkCrewTest, ATakeThatSaysStopEndsTheRunWithNoHelperLeft) {
+  ScriptedThreads host;
+  WorkCrew crew(host, 4);
+  std::atomic<int> made{0};
+  std::vector<size_t> taken;
+  crew.Run(
+      1000, [&](size_t, size_t) { made.fetch_add(1); },
+      [&](size_t piece, size_t) {
+        taken.push_back(piece);
+        return piece < 9;
+      });
+  EXPECT_EQ(taken.size(), 10u);
+  // No more than a ring ahead of the last piece taken was made, and nothing is made after.
+  const int madeAtEnd = made.load();
+  EXPECT_LE(size_t(madeAtEnd), 2 * (10 + crew.places()));
+  EXPECT_EQ(made.load(), madeAtEnd);
 }
 
-// Threads made from here on ask for a stack no machine can give, so that none can be made (as
-// where the user's or the container's limit on processes is reached).
-class NoThreadsCanBeMade final {
- public:
-  NoThreadsCanBeMade() {
-    pthread_getattr_default_np(&attr_);
-    pthread_attr_getstacksize(&attr_, &stack_);
-    pthread_attr_setstacksize(&attr_, size_t(1) << 50);
-    pthread_setattr_default_np(&attr_);
+TEST(WorkCrewTest, AMakesExceptionIsThrownWhenItsPieceComesAndTheCrewGoesOn) {
+  for (int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    ScriptedThreads host;
+    WorkCrew crew(host, threads);
+    std::vector<size_t> taken;
+    EXPECT_THROW(crew.Run(
+                     50,
+                     [](size_t piece, size_t) {
+                       if (piece == 20) throw std::runtime_error("out of memory");
+                     },
+                     [&](size_t piece, size_t) {
+                       taken.push_back(piece);
+                       return true;
+                     }),
+                 std::runtime_error);
+    EXPECT_EQ(taken.size(), 20u);  // every piece before it
+    int runs = 0;
+    crew.Run(5, [](size_t, size_t) {}, [&](size_t, size_t) { return ++runs > 0; });
+    EXPECT_EQ(runs, 5);
   }
-  ~NoThreadsCanBeMade() {
-    pthread_attr_setstacksize(&attr_, stack_);
-    pthread_setattr_default_np(&attr_);
-    pthread_attr_destroy(&attr_);
-  }
-
- private:
-  pthread_attr_t attr_;
-  size_t stack_ = 0;
-};
+}
 
 TEST(WorkCrewTest, WithoutThreadsTheCallerDoesTheWork) {
-  sigset_t before;
-  pthread_sigmask(SIG_BLOCK, nullptr, &before);
-  int runs = 0;
-  {
-    NoThreadsCanBeMade limit;
-    WorkCrew crew(3);
-    EXPECT_EQ(crew.parts(), 1);
-    crew.Start([&](int part) { runs += part + 1; });
-    crew.Wait();
+  for (int given : {0, 1}) {
+    SCOPED_TRACE(given);
+    ScriptedThreads host;
+    host.RefuseAfter(given);
+    WorkCrew crew(host, 4);
+    size_t sum = 0;
+    crew.Run(100, [](size_t, size_t) {}, [&](size_t piece, size_t) {
+      sum += piece;
+      return true;
+    });
+    EXPECT_EQ(sum, 99u * 100 / 2);
+    EXPECT_EQ(crew.helpersStarted(), given);
   }
-  EXPECT_EQ(runs, 1);
-  sigset_t after;
-  pthread_sigmask(SIG_BLOCK, nullptr, &after);
-  EXPECT_FALSE(sigismember(&after, SIGTERM));  // the caller's mask is as it was
-  EXPECT_EQ(sigismember(&after, SIGUSR1), sigismember(&before, SIGUSR1));
 }
 
 }  // namespace

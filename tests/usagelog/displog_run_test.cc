@@ -124,5 +124,37 @@ TEST(DispLogPages, TwentyEighthPrescriptionStartsPageTwo) {
   EXPECT_EQ(lines[page2 + 6].substr(0, 6), "    28");
 }
 
+// The whole run, on one processor and on four: the scan takes threads on the second, and the
+// counts, the work file and the printed log are the same byte for byte.
+TEST(DispLogThreads, TheLogIsTheSameOnOneProcessorAndOnFour) {
+  struct RunResult {
+    std::string printed, work, counts;
+    int threadsStarted = 0;
+  };
+  const auto runOn = [](int processors) {
+    LogFixture f;
+    const int16_t drugs[] = {kAmoxicillin250, kAtenolol, kWarfarin, kAmoxicillin500};
+    for (int i = 0; i < 20000; ++i) {
+      const int16_t drug = i % 10 == 0 ? kAmoxicillin250 : i % 10 == 5 ? kWarfarin : drugs[(i / 10) % 4 == 0 ? 1 : 3];
+      f.Add(f.Rx(1000 + (i * 7919) % 60000, drug, 100101 + i % 28, 2, int16_t(i % 3), int16_t(1 + i % 3)));
+    }
+    f.WriteFiles();
+    f.host.scriptedThreads().SetProcessorsAllowed(processors);
+    f.Run(kTwoDrugsDefaultRange + " ");
+    return RunResult{f.host.printed(), f.host.ReadFile(f.DataFile("DRUSELOG.WRK")),
+                   Row(f.host, 5) + "|" + Row(f.host, 6), f.host.scriptedThreads().started()};
+  };
+  const RunResult alone = runOn(1);
+  const RunResult four = runOn(4);
+  EXPECT_EQ(alone.threadsStarted, 0);
+  EXPECT_EQ(four.threadsStarted, 3);
+  EXPECT_EQ(alone.counts, "AMOXICILLIN 250MG                2000|WARFARIN 5MG                     2000");
+  EXPECT_EQ(four.counts, alone.counts);
+  EXPECT_EQ(alone.work.size(), 4000u * 132);
+  EXPECT_TRUE(four.work == alone.work);
+  EXPECT_GT(alone.printed.size(), 4000u * 100);
+  EXPECT_TRUE(four.printed == alone.printed);
+}
+
 }  // namespace
 }  // namespace vrd::testing

@@ -1,6 +1,8 @@
-// The pass over PRESFILE.DAT with helpers: whatever their number, the work files, the counts
-// and what the user is told are those of the pass on one thread, over a file of several rounds
-// whose matches, voided fills and unknown patients fall on both sides of every piece's edge.
+// The pass over PRESFILE.DAT on several threads: whatever their number, the work files, the
+// counts and what the user is told are those of the pass on one thread, over a file of several
+// pieces whose matches, voided fills and unknown patients fall on both sides of every piece's
+// edge; a read or a write that fails is told where one thread tells it; and the threads the
+// scan starts, its own among them, never outnumber the processors allowed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +33,7 @@ class LogScanTest : public ::testing::Test {
   LogFixture f;
   int expected = 0;  // matches of amoxicillin 250 and atenolol, 2010 on, with a patient on file
 
-  // 9,000 prescriptions (9 pieces of 1,024 records and a bit), a few drugs in turn.
+  // 9,000 prescriptions (4 pieces of 2,048 records and a bit), a few drugs in turn.
   void AddManyPrescriptions() {
     const int16_t drugs[] = {kAmoxicillin250, kWarfarin, kAtenolol, kAmoxicillin500, kAmoxicillin250};
     for (int i = 0; i < 9000; ++i) {
@@ -49,8 +51,9 @@ class LogScanTest : public ::testing::Test {
     f.WriteFiles();
   }
 
-  ScanOutcome Scan(int helpers) { return Scan(f.host, helpers); }
-  ScanOutcome Scan(Host& host, int helpers) {
+  // threads: 0, as many as the scan chooses.
+  ScanOutcome Scan(int threads) { return Scan(f.host, threads); }
+  ScanOutcome Scan(Host& host, int threads) {
     vrd::Program p(host);
     p.parameters = NewParameterRecord(CalendarDate{2026, 12, 22});
     p.colors = ColorsOf(p.parameters);
@@ -60,7 +63,8 @@ class LogScanTest : public ::testing::Test {
                     SelectedDrug{kAtenolol, FixtureDrugName(kAtenolol), 0}};
     const LogDateRange range{100101, 261222, "01-01-10", "12-22-26"};
     ScanOutcome out;
-    out.result = ScanPrescriptions(p, list, range, helpers);
+    if (threads > 0) f.host.scriptedThreads().SetProcessorsAllowed(threads);
+    out.result = threads > 0 ? ScanPrescriptions(p, list, range, threads) : ScanPrescriptions(p, list, range);
     for (const SelectedDrug& d : list.entries) out.found.push_back(d.RxFound);
     out.unsorted = f.host.ReadFile(kUnsortedFileName);
     out.work = f.host.ReadFile(f.DataFile("DRUSELOG.WRK"));
@@ -68,18 +72,18 @@ class LogScanTest : public ::testing::Test {
   }
 };
 
-TEST_F(LogScanTest, HelpersWriteWhatOneThreadWrites) {
+TEST_F(LogScanTest, ThreadsWriteWhatOneThreadWrites) {
   AddManyPrescriptions();
-  const ScanOutcome alone = Scan(0);
+  const ScanOutcome alone = Scan(1);
   ASSERT_FALSE(alone.result.failed) << alone.result.problem.what;
   EXPECT_EQ(alone.result.matchCount, expected);
   EXPECT_EQ(alone.found[0] + alone.found[1], expected);
   EXPECT_EQ(alone.unsorted.size(), size_t(expected) * 17);
   EXPECT_EQ(alone.work.size(), size_t(expected) * 132);
   ASSERT_EQ(alone.result.notes.size(), 1u);  // the patients beyond their files
-  for (int helpers : {1, 2, 3, 7}) {
-    SCOPED_TRACE(helpers);
-    const ScanOutcome together = Scan(helpers);
+  for (int threads : {2, 3, 7}) {
+    SCOPED_TRACE(threads);
+    const ScanOutcome together = Scan(threads);
     EXPECT_FALSE(together.result.failed);
     EXPECT_EQ(together.result.matchCount, alone.result.matchCount);
     EXPECT_EQ(together.result.notes, alone.result.notes);
@@ -88,21 +92,6 @@ TEST_F(LogScanTest, HelpersWriteWhatOneThreadWrites) {
     EXPECT_TRUE(together.work == alone.work);
   }
 }
-
-class LogScanReadFailure : public LogScanTest, public ::testing::WithParamInterface<int> {};
-
-TEST_P(LogScanReadFailure, StopsThePassAtTheFirstPieceNotRead) {
-  AddManyPrescriptions();
-  // The header and three pieces are read; every piece after them fails, on whichever helper
-  // asks. With one, two or three helpers the pieces of records 2 to 3073 come first either way.
-  f.host.AddFault(FileFault{FileOp::kRead, "PRESFILE.DAT", 4, -1, Status::Code::kIoError});
-  const ScanOutcome out = Scan(GetParam());
-  EXPECT_TRUE(out.result.failed);
-  EXPECT_EQ(out.result.problem.what, "PRESFILE.DAT cannot be read at record 3074.");
-  EXPECT_EQ(out.result.problem.why.code(), Status::Code::kIoError);
-}
-
-INSTANTIATE_TEST_SUITE_P(Helpers, LogScanReadFailure, ::testing::Values(0, 1, 3));
 
 // PRESFILE.DAT as another program leaves it that cuts it short after the scan took its
 // length: the length still says 9,001 records, the reads find 5,000.
@@ -157,7 +146,7 @@ TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
             out.result.notes.end());
   // The matches of records 2 to 5000 and no others: what the same file, cut before the scan,
   // gives.
-  const ScanOutcome whole = Scan(0);
+  const ScanOutcome whole = Scan(1);
   EXPECT_EQ(out.result.matchCount, whole.result.matchCount);
   EXPECT_GT(out.result.matchCount, 0);
   EXPECT_LT(out.result.matchCount, expected);
@@ -165,7 +154,50 @@ TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
   EXPECT_TRUE(out.work == whole.work);
 }
 
-INSTANTIATE_TEST_SUITE_P(Helpers, LogScanCutShort, ::testing::Values(0, 3));
+INSTANTIATE_TEST_SUITE_P(Threads, LogScanCutShort, ::testing::Values(1, 3, 7));
+
+// PRESFILE.DAT with a bad place on the disk: every read that reaches record 4098 or beyond fails,
+// whichever thread asks and in whatever order.
+class BadPlaceFiles final : public ForwardingFileSystem {
+ public:
+  explicit BadPlaceFiles(FileSystem& target) : ForwardingFileSystem(target) {}
+  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
+    Status s = ForwardingFileSystem::Open(dosPath, mode, file);
+    if (s.ok() && dosPath.find("PRESFILE.DAT") != std::string::npos)
+      *file = std::make_unique<BadFrom>(std::move(*file));
+    return s;
+  }
+
+ private:
+  class BadFrom final : public ForwardingFile {
+   public:
+    explicit BadFrom(std::unique_ptr<File> target) : ForwardingFile(std::move(target)) {}
+    Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) override {
+      if (offset + n > kBadFrom) return Status::IoError("Input/output error");
+      return ForwardingFile::ReadAt(offset, buffer, n, got);
+    }
+
+   private:
+    static constexpr uint64_t kBadFrom = 4097 * 256;
+  };
+};
+
+class LogScanFailure : public LogScanTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LogScanFailure, AReadThatFailsEndsThePassWhereItDoesOnOneThread) {
+  AddManyPrescriptions();
+  HostWithFiles<BadPlaceFiles> bad(f.host);
+  const ScanOutcome alone = Scan(bad, 1);
+  const ScanOutcome out = Scan(bad, GetParam());
+  EXPECT_TRUE(out.result.failed);
+  EXPECT_EQ(out.result.problem.what, "PRESFILE.DAT cannot be read at record 4098.");
+  EXPECT_EQ(out.result.problem.why.code(), Status::Code::kIoError);
+  EXPECT_GT(out.result.matchCount, 0);  // the two pieces before it
+  EXPECT_EQ(out.result.matchCount, alone.result.matchCount);
+  EXPECT_EQ(out.found, alone.found);
+  EXPECT_TRUE(out.unsorted == alone.unsorted);
+}
+
 
 // PRESCIDX.UNS on a full disk: every append is refused, and the first refused one is measured.
 class FullDiskFiles final : public ForwardingFileSystem {
@@ -194,12 +226,12 @@ class FullDiskFiles final : public ForwardingFileSystem {
   size_t firstRefusedBytes_ = 0;
 };
 
-// On one thread the pass ends at the write that fails, as it always has: the counts shown are
-// those of the matches that write held, and no match after it is counted.
-TEST_F(LogScanTest, AloneThePassEndsAtTheWriteThatFails) {
+// The pass ends at the write that fails, on any number of threads: the counts shown are those
+// of the matches that write held, and no match after it is counted.
+TEST_P(LogScanFailure, ThePassEndsAtTheWriteThatFails) {
   AddManyPrescriptions();
   HostWithFiles<FullDiskFiles> full(f.host);
-  const ScanOutcome out = Scan(full, 0);
+  const ScanOutcome out = Scan(full, GetParam());
   EXPECT_TRUE(out.result.failed);
   EXPECT_EQ(out.result.problem.what, "The log's work files cannot be written.");
   EXPECT_EQ(out.result.problem.why.code(), Status::Code::kNoSpace);
@@ -209,6 +241,31 @@ TEST_F(LogScanTest, AloneThePassEndsAtTheWriteThatFails) {
   EXPECT_EQ(size_t(out.found[0] + out.found[1]), refusedLines);
   EXPECT_EQ(size_t(out.result.matchCount), refusedLines);
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, LogScanFailure, ::testing::Values(1, 2, 3, 7));
+
+// Left to choose, the scan takes threads on a large file, never more of them (its own among
+// them) than the processors allowed, and writes what one thread writes.
+class LogScanProcessors : public LogScanTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LogScanProcessors, ThreadsNeverOutnumberTheProcessorsAllowed) {
+  AddManyPrescriptions();
+  const ScanOutcome alone = Scan(1);
+  const int processors = GetParam();
+  ScriptedThreads& threads = f.host.scriptedThreads();
+  threads.SetProcessorsAllowed(processors);
+  const int startedBefore = threads.started();
+  const ScanOutcome chosen = Scan(0);
+  EXPECT_LE(threads.mostAtOnce() + 1, processors);
+  if (processors > 1) {
+    EXPECT_GT(threads.started(), startedBefore);
+  }
+  EXPECT_EQ(chosen.result.matchCount, alone.result.matchCount);
+  EXPECT_TRUE(chosen.unsorted == alone.unsorted);
+  EXPECT_TRUE(chosen.work == alone.work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Processors, LogScanProcessors, ::testing::Values(1, 2, 4, 15));
 
 }  // namespace
 }  // namespace vrd::testing

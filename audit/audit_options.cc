@@ -48,11 +48,7 @@ bool WholeNumber(const std::string& s) {
 
 std::optional<int> ParseAuditCommandLine(const std::vector<std::string>& args, AuditOptions* options,
                                          std::ostream& out, std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
-    const std::optional<int> answered = AnswerStandardOption(Facts(), args[0], out);
-    if (args[0] == "--help") out << kOptions << std::flush;
-    return out ? answered : std::optional<int>(1);
-  }
+  if (std::optional<int> answered = AnswerToolHelp(Facts(), kOptions, args, out)) return answered;
   auto refuse = [&](const std::string& why) {
     err << "vrd-audit: " << why << "; see 'vrd-audit --help'\n";
     return std::optional<int>(2);

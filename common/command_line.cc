@@ -83,6 +83,14 @@ std::optional<int> AnswerCommandLine(const ProgramFacts& facts, int argc, const 
   return RefuseArgument(facts, standard ? argv[2] : first, err);
 }
 
+std::optional<int> AnswerToolHelp(const ProgramFacts& facts, std::string_view options,
+                                  const std::vector<std::string>& args, std::ostream& out) {
+  if (args.size() != 1 || (args[0] != "--help" && args[0] != "--version")) return std::nullopt;
+  const std::optional<int> answered = AnswerStandardOption(facts, args[0], out);
+  if (args[0] == "--help") out << options << std::flush;
+  return out ? answered : std::optional<int>(1);
+}
+
 std::optional<int> AnswerToolCommandLine(const ProgramFacts& facts, int argc, const char* const* argv, int least,
                                          int most, std::ostream& out, std::ostream& err) {
   if (argc == 2) {

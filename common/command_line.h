@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,12 @@ void PrintHelp(const ProgramFacts& facts, std::ostream& out);
 
 // When `arg` is --help or --version, prints the answer and returns status 0.
 std::optional<int> AnswerStandardOption(const ProgramFacts& facts, std::string_view arg, std::ostream& out);
+
+// A tool with options of its own, given --help or --version alone: the answer (--help goes on
+// with `options`, the tool's own list) and the status to end with (1 when the answer could not
+// be written); nothing for any other command line.
+std::optional<int> AnswerToolHelp(const ProgramFacts& facts, std::string_view options,
+                                  const std::vector<std::string>& args, std::ostream& out);
 
 // One line on `err` naming the bad argument and --help; returns status 2.
 int RefuseArgument(const ProgramFacts& facts, std::string_view arg, std::ostream& err);

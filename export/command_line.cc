@@ -37,11 +37,7 @@ constexpr const char* kOptions =
 
 std::optional<int> ParseCommandLine(const std::vector<std::string>& args, ExportOptions* options, std::ostream& out,
                                     std::ostream& err) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "--version")) {
-    const std::optional<int> answered = AnswerStandardOption(Facts(), args[0], out);
-    if (args[0] == "--help") out << kOptions << std::flush;
-    return out ? answered : std::optional<int>(1);
-  }
+  if (std::optional<int> answered = AnswerToolHelp(Facts(), kOptions, args, out)) return answered;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto path = [&](std::string* into, const char* what) -> std::optional<int> {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/prescription_records.h"
+#include "common/record_text_fields.h"
 #include "datacheck/record_stream.h"
 #include "datacheck/text_fields.h"
 
@@ -20,14 +21,9 @@ constexpr TextUse kDoctorText{"DOCTORS.DAT",
                               "RXCOPY shows them with the doctor's prescriptions and prints them on their labels"};
 constexpr TextUse kSigDescText{"SIGDESC.DAT", "RXCOPY expands the directions with them and prints them"};
 
-constexpr TextSpan kPatientFields[] = {Text("LastName", patient_field::LastName),
-                                       Text("FirstName", patient_field::FirstName)};
-constexpr TextSpan kDoctorFields[] = {
-    Text("LastName", doctor_field::LastName),         Text("FirstName", doctor_field::FirstName),
-    Text("AddressLine1", doctor_field::AddressLine1), Text("AddressLine2", doctor_field::AddressLine2),
-    Text("Telephone", doctor_field::Telephone),       Text("RegistrationNumber", doctor_field::RegistrationNumber)};
-constexpr TextSpan kSigDescFields[] = {Text("Abbreviation", sig_desc_field::Abbreviation),
-                                       Text("Expansion", sig_desc_field::Expansion)};
+constexpr std::span<const TextSpan> kPatientFields = record_text::kPatient;
+constexpr std::span<const TextSpan> kDoctorFields = record_text::kDoctor;
+constexpr std::span<const TextSpan> kSigDescFields = record_text::kSigDesc;
 
 // PatientNumber of each PATIENTS.DAT record a 16-bit number can name (index 0 unused).
 std::vector<int16_t> PatientNumbers(DataSet& set, Report& report, bool* present) {

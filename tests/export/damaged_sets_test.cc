@@ -9,6 +9,7 @@
 
 #include "common/drug_record.h"
 #include "common/prescription_records.h"
+#include "common/set_replacement.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tests/export/export_fixture.h"
 
@@ -25,13 +26,6 @@ const std::set<std::string> kPathAndValueKinds = {
     "label-size", "setting-out-of-range",
 };
 
-// What vrd-check reports of the records' text, of a layout that leaves an item off the label, of
-// TRANFILE.DAT and of a replacement's leftovers: not yet listed by the export.
-const std::set<std::string> kNotYetListedKinds = {
-    "text-zeroed", "text-erased", "text-control", "patient-not-indexed", "place-erased", "item-not-printed",
-    "replacement-leftover", "replacement-pending", "replacement-unfinished",
-};
-
 class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
@@ -43,6 +37,16 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   std::filesystem::create_directory(data);
   WriteDataFolder(data, files);
   const ExportRun run = RunExport({"--data", data, "--sqlite", db, "--csv", (folder.path() / "csv").string()});
+  if (files.count("REPLACE.LST")) {
+    // A replacement whose list cannot be finished leaves no set to read: every program of the
+    // suite, vrd-check and the export refuse it, and nothing is written.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the data files were left half replaced, and they cannot be finished here"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(db));
+    return;
+  }
   ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
   EXPECT_EQ(run.status == 1, !run.err.empty()) << run.err;
   EXPECT_EQ(Query(db, "PRAGMA integrity_check"), (Rows{{"ok"}}));
@@ -53,7 +57,6 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   for (const auto& [file, record, kind] : found) {
     const bool directionsLoop = kind == "chain-loop" && file == "SIGEXT.DAT";
     if ((kPathAndValueKinds.count(kind) && !directionsLoop) || file == "SETTINGS.DAT") continue;
-    if (kNotYetListedKinds.count(kind) || file == "TRANFILE.DAT") continue;
     EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
                                               << run.err;
   }
@@ -61,6 +64,23 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedSetTest, ::testing::ValuesIn(DamageCases()),
                          [](const auto& info) { return CaseName(info.param); });
+
+TEST(DamagedSetTest, AReplacementLeftCommittedIsFinishedBeforeTheSetIsRead) {
+  DataFiles files = WithSettings(SampleFiles());
+  std::string drugs = files.at("DRUGS.DAT");
+  PutFieldText(drugs, kDrugRecordLength, 28, drug_field::DrugName.at, "REPLACED NAME            ");
+  files["DRUGS.DAT.new"] = drugs;
+  files["REPLACE.LST"] = ReplaceListText({"DRUGS.DAT"});
+  TemporaryFolder folder("vrd-export-replaced");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(data + "/REPLACE.LST"));
+  EXPECT_FALSE(std::filesystem::exists(data + "/DRUGS.DAT.new"));
+  EXPECT_EQ(Query(db, "SELECT drug_name FROM drugs WHERE record = 28"), (Rows{{"REPLACED NAME"}}));
+}
 
 TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
   DataFiles files = WithSettings(SampleFiles());

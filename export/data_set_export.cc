@@ -142,7 +142,7 @@ class SetExport final {
   }
   void ListText(const std::string& file, int64_t n, const UnwrittenText& t) {
     damage_.Add(file, n, t.fields,
-                t.what + (t.lost() ? ": what the fields held is lost" : " (bytes the suite never writes in text)") +
+                t.what + (t.lost() ? ": what was there is lost" : " (bytes the suite never writes in text)") +
                     "; exported as it stands");
   }
 

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "common/drug_record.h"
 #include "common/prescription_records.h"
@@ -26,12 +27,19 @@ const std::set<std::string> kPathAndValueKinds = {
     "label-size", "setting-out-of-range",
 };
 
+// What vrd-check and the export find by the same routine of common/.
+const std::set<std::string> kSharedRoutineKinds = {
+    "text-zeroed",    "text-erased",         "text-control",         "place-erased", "item-not-printed",
+    "patient-not-indexed", "replacement-leftover",
+};
+
 class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   DataFiles files = WithSettings(SampleFiles());
   GetParam().damage(files);
-  const std::vector<Where> found = Places(CheckFiles(files));
+  const check::Report report = CheckFiles(files);
+  const std::vector<Where> found = Places(report);
   TemporaryFolder folder("vrd-export-damaged");
   const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
   std::filesystem::create_directory(data);
@@ -59,6 +67,15 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
     if ((kPathAndValueKinds.count(kind) && !directionsLoop) || file == "SETTINGS.DAT") continue;
     EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
                                               << run.err;
+  }
+  // What both find by the one routine is listed at the same field too.
+  std::set<std::tuple<std::string, int64_t, std::string>> fields;
+  for (const auto& row : Query(db, "SELECT file, coalesce(record, 0), field FROM damage"))
+    fields.insert({*row[0], std::stoll(*row[1]), *row[2]});
+  for (const check::Finding& f : report.Findings()) {
+    if (!kSharedRoutineKinds.count(f.kind)) continue;
+    EXPECT_TRUE(fields.count({f.file, f.record, f.field}))
+        << f.file << " record " << f.record << " " << f.field << " (" << f.kind << ") not listed:\n" << run.err;
   }
 }
 
@@ -98,6 +115,31 @@ TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
   EXPECT_EQ(Query(db, "SELECT count(*) FROM doctors"), (Rows{{"0"}}));
   EXPECT_EQ(Query(db, "SELECT count(*) FROM prescriptions WHERE patient_record IS NULL AND doctor_record IS NULL"),
             Query(db, "SELECT count(*) FROM prescriptions"));
+}
+
+TEST(DamagedSetTest, TextLeftoversAndTranFileAreListedWithFileRecordAndField) {
+  DataFiles files = WithSettings(SampleFiles());
+  PutFieldText(files.at("PATIENTS.DAT"), kPatientRecordLength, 2, patient_field::LastName.at, std::string(20, '\0'));
+  PutFieldText(files.at("PRESFILE.DAT"), kPrescriptionRecordLength, 3, prescription_field::Sig.at, "TAKE \x1b[2J");
+  files.erase("TRANFILE.DAT");
+  files["PRESFILE.DAT.part"] = "";
+  TemporaryFolder folder("vrd-export-text");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  const std::string sig = "TAKE \\x1B[2J4H,PRN,PAIN," + std::string(84, ' ');
+  EXPECT_EQ(run.err,
+            "vrd-export: PRESFILE.DAT.part: the new PRESFILE.DAT of a replacement of the file that was never finished; "
+            "PRESFILE.DAT is as it was before; nothing uses this file, which can be removed\n"
+            "vrd-export: PATIENTS.DAT record 2 LastName: LastName is 20 zero bytes: what was there is lost; exported as "
+            "it stands\n"
+            "vrd-export: PRESFILE.DAT record 3 Sig: Sig holds \"" + sig +
+                "\" (bytes the suite never writes in text); exported as it stands\n"
+                "vrd-export: TRANFILE.DAT: the file is missing\n");
+  // As the programs show it (zero bytes as blanks, trailing blanks cut); the damage row says what was there.
+  EXPECT_EQ(Query(db, "SELECT last_name FROM patients WHERE record = 2"), (Rows{{""}}));
 }
 
 TEST(OddValuesTest, AreExportedExactlyOrAsNullAndListed) {

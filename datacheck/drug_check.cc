@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/record_text_fields.h"
 #include "common/text.h"
 #include "datacheck/drug_names.h"
 #include "datacheck/record_stream.h"
@@ -18,10 +19,7 @@ constexpr const char* kNotByName = "it cannot be found by name (STOCKER and DISP
 std::string Quoted(const std::string& name) { return "\"" + Shown(TrimRight(name)) + "\""; }
 std::string Num(int64_t n) { return std::to_string(n); }
 
-// MarkUpType is left out: every byte but "P" and "F" has its meaning there ("A").
-constexpr TextSpan kTextFields[] = {Text("DrugName", drug_field::DrugName), Text("Strength", drug_field::Strength),
-                                    Text("UnitOfMeasure", drug_field::UnitOfMeasure),
-                                    Text("DrugClass", drug_field::DrugClass), Text("Mfg", drug_field::Mfg)};
+constexpr std::span<const TextSpan> kTextFields = record_text::kDrug;
 constexpr TextUse kTextUse{kFile, "STOCKER and DISPLOG show them"};
 
 class DrugFileChecks final {

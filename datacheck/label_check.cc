@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/label_items_left_off.h"
 #include "common/prescription_records.h"
 
 namespace vrd::check {
@@ -11,51 +12,19 @@ namespace {
 constexpr const char* kFile = "LABEL.DAT";
 std::string Num(int64_t n) { return std::to_string(n); }
 
-struct NamedPlace {
-  std::string name;
-  LabelPlace place;
-};
-
-std::vector<NamedPlace> PlacesOf(const LabelLayout& l) {
-  std::vector<NamedPlace> out;
-  auto copies = [&](const char* name, const LabelPlaces& p) {
-    for (size_t i = 0; i < p.size(); ++i) out.push_back({std::string(name) + ", copy " + Num(int64_t(i) + 1), p[i]});
-  };
-  copies("R/X number", l.RxNumber);
-  out.push_back({"authorised refills", l.AuthorizedRefills});
-  out.push_back({"current refill", l.CurrentRefill});
-  copies("patient name", l.PatientName);
-  copies("doctor name", l.DoctorName);
-  copies("drug name", l.DrugName);
-  copies("strength", l.Strength);
-  copies("price", l.Price);
-  copies("quantity and unit", l.Quantity);
-  copies("issue date", l.IssueDate);
-  copies("pharmacist initials", l.PharmacistInitials);
-  out.push_back({"refills remaining", l.RefillsRemaining});
-  out.push_back({"doctor's registration number", l.RegistrationNumber});
-  out.push_back({"doctor's first address line", l.AddressLine1});
-  copies("manufacturer code", l.Mfg);
-  out.push_back({"doctor's telephone", l.Telephone});
-  out.push_back({"label codes", l.LabelCodes});
-  return out;
-}
-
 class LayoutCheck final {
  public:
   LayoutCheck(const LabelLayout& l, Report& report) : l_(l), report_(report) {}
 
   void Run() {
-    if (l_.LinesPerLabel < 1 || l_.LabelWidth < 1) {
+    if (!LabelHasSize(l_)) {
       Add("LinesPerLabel, LabelWidth", "label-size",
           "a label of " + Num(l_.LinesPerLabel) + " lines of " + Num(l_.LabelWidth) + " characters",
           "RXCOPY prints no item on the label");
       return;
     }
-    for (const NamedPlace& p : PlacesOf(l_)) {
-      if (IsErased(p.place))
-        Add(p.name, "place-erased", "line, column and length are all -1 (bytes 255)",
-            "RXCOPY leaves the item off the label");
+    for (const NamedLabelPlace& p : NamedLabelPlaces(l_)) {
+      if (IsErasedPlace(p.place)) Add(ErasedPlace(p.name));
       if (p.place.Line < 1 || p.place.Line > l_.LinesPerLabel) continue;  // left off the label on purpose
       Span(p.name, p.place.Column, p.place.Length);
     }
@@ -64,31 +33,11 @@ class LayoutCheck final {
   }
 
  private:
-  // No layout program writes a place of three -1s: it is what a run of bytes 255 leaves.
-  static bool IsErased(const LabelPlace& p) { return p.Line == -1 && p.Column == -1 && p.Length == -1; }
-
-  bool OnLabel(const LabelPlaces& copies) const {
-    for (const LabelPlace& p : copies)
-      if (p.Line >= 1 && p.Line <= l_.LinesPerLabel) return true;
-    return false;
-  }
-
-  // A label goes on the medicine: one without the R/X number, the patient, the drug or the
-  // directions is no label a pharmacy lays out, and is what a run of zero bytes over the
-  // layout leaves (a place of line 0 is left off the label).
   void CheckNeededItems() {
-    const struct {
-      const char* name;
-      const LabelPlaces& copies;
-    } needed[] = {{"R/X number", l_.RxNumber}, {"patient name", l_.PatientName}, {"drug name", l_.DrugName}};
-    for (const auto& item : needed)
-      if (!OnLabel(item.copies))
-        Add(item.name, "item-not-printed",
-            "no copy of the " + std::string(item.name) + " lies on the label's lines 1 to " + Num(l_.LinesPerLabel),
-            "RXCOPY prints every label without the " + std::string(item.name));
-    if (l_.SigLineCount == 0)
-      Add("SigLineCount", "item-not-printed", "0 direction lines", "RXCOPY prints every label without the directions");
+    for (const LabelItemOff& item : NeededItemsOff(l_)) Add(item);
   }
+
+  void Add(const LabelItemOff& item) { report_.Add({kFile, 1, item.field, item.kind, item.what, item.effect}); }
 
   void Add(std::string field, const char* kind, std::string what, std::string effect) {
     report_.Add({kFile, 1, std::move(field), kind, std::move(what), std::move(effect)});

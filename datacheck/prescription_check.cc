@@ -5,6 +5,7 @@
 #include "common/drug_record.h"
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
+#include "common/record_text_fields.h"
 #include "datacheck/record_bits.h"
 #include "datacheck/rx_chain_walk.h"
 #include "datacheck/text_fields.h"
@@ -22,15 +23,7 @@ int32_t RxOf(const uint8_t* b) { return GetField(b, prescription_field::RxNumber
 bool IsValid(const uint8_t* b) { return GetField(b, prescription_field::Status) == ' '; }
 
 namespace f = prescription_field;
-// MarkUpType is left out: every byte but "P" and "F" has its meaning there ("A").
-constexpr TextSpan kTextFields[] = {Text("DrugName", f::DrugName),
-                                    Text("Strength", f::Strength),
-                                    Text("UnitOfMeasure", f::UnitOfMeasure),
-                                    Text("DoctorName", f::DoctorName),
-                                    Text("PharmacistInitials", f::PharmacistInitials),
-                                    Text("Sig", f::Sig),
-                                    Text("Status", f::Status),
-                                    Text("Mfg", f::Mfg)};
+constexpr std::span<const TextSpan> kTextFields = record_text::kPrescription;
 constexpr TextUse kTextUse{kPres,
                            "RXCOPY shows them and prints them on the label; DISPLOG prints them in the usage log"};
 constexpr const char* kHiddenByStatus =
@@ -169,7 +162,7 @@ class PrescriptionPass final : public RxChainSink {
   // a voided one is never shown.
   void CheckText(int64_t n, const uint8_t* b) {
     const uint8_t status = GetField(b, prescription_field::Status);
-    if (status != ' ' && !IsUnwrittenTextByte(status)) return;
+    if (!record_text::PrescriptionTextLookedAt(status)) return;
     if (!textTest_.AnyUnwritten(b)) return;
     ReportUnwrittenText(report_, kTextUse, n, b, kTextFields, status == ' ' ? "" : kHiddenByStatus);
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/patient_index_gaps.h"
 #include "common/prescription_records.h"
+#include "common/record_text_fields.h"
 #include "datacheck/record_stream.h"
 #include "datacheck/text_fields.h"
 
@@ -20,14 +22,9 @@ constexpr TextUse kDoctorText{"DOCTORS.DAT",
                               "RXCOPY shows them with the doctor's prescriptions and prints them on their labels"};
 constexpr TextUse kSigDescText{"SIGDESC.DAT", "RXCOPY expands the directions with them and prints them"};
 
-constexpr TextSpan kPatientFields[] = {Text("LastName", patient_field::LastName),
-                                       Text("FirstName", patient_field::FirstName)};
-constexpr TextSpan kDoctorFields[] = {
-    Text("LastName", doctor_field::LastName),         Text("FirstName", doctor_field::FirstName),
-    Text("AddressLine1", doctor_field::AddressLine1), Text("AddressLine2", doctor_field::AddressLine2),
-    Text("Telephone", doctor_field::Telephone),       Text("RegistrationNumber", doctor_field::RegistrationNumber)};
-constexpr TextSpan kSigDescFields[] = {Text("Abbreviation", sig_desc_field::Abbreviation),
-                                       Text("Expansion", sig_desc_field::Expansion)};
+constexpr std::span<const TextSpan> kPatientFields = record_text::kPatient;
+constexpr std::span<const TextSpan> kDoctorFields = record_text::kDoctor;
+constexpr std::span<const TextSpan> kSigDescFields = record_text::kSigDesc;
 
 // PatientNumber of each PATIENTS.DAT record a 16-bit number can name (index 0 unused).
 std::vector<int16_t> PatientNumbers(DataSet& set, Report& report, bool* present) {
@@ -60,11 +57,9 @@ void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
   shape->patientIndexRecords = index.records;
   const int64_t patients = int64_t(numbers.size()) - 1;
   std::vector<int16_t> entries(1, 0);
-  std::vector<bool> indexed(numbers.size(), false);
   Status s = StreamRecords(*index.file, 1, kMostPatientNumbers, [&](int64_t k, const uint8_t* bytes) {
     const int16_t r = GetField(bytes, patient_index_field::PatientRecordNumber);
     entries.push_back(r);
-    if (r > 0 && r <= patients) indexed[size_t(r)] = true;
     if (r == 0) return;  // no such patient: the programs say so
     if (r < 0 || r > patients) {
       if (patientsPresent)
@@ -84,14 +79,7 @@ void CheckPatients(DataSet& set, Report& report, SetShape* shape) {
                 "RXCOPY and DISPLOG meet the same failure"});
     return;
   }
-  // A patient removed has an empty entry and no record; an empty entry whose patient's record
-  // is still there, reached by no entry, is an entry lost.
-  shape->unindexedPatientRecord.assign(entries.size(), 0);
-  for (int64_t r = 1; r <= patients; ++r) {
-    const int16_t k = numbers[size_t(r)];
-    if (!indexed[size_t(r)] && k > 0 && size_t(k) < entries.size() && entries[size_t(k)] == 0)
-      shape->unindexedPatientRecord[size_t(k)] = int16_t(r);
-  }
+  shape->unindexedPatientRecord = UnindexedPatientRecords(numbers, entries);
 }
 
 void CheckDoctors(DataSet& set, Report& report, SetShape* shape) {

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "common/prescription_records.h"
+#include "common/record_text_fields.h"
 #include "datacheck/record_stream.h"
 #include "datacheck/text_fields.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kFile = "SIGEXT.DAT";
 // Walks made for loops at the most: a file of nothing but loops cannot hold the check up.
 constexpr int kMostWalks = 10000;
-constexpr TextSpan kTextFields[] = {Text("SigText", sig_ext_field::SigText)};
+constexpr std::span<const TextSpan> kTextFields = record_text::kSigExt;
 constexpr TextUse kTextUse{kFile, "RXCOPY shows them in the directions and prints them on the label"};
 }  // namespace
 

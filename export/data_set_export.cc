@@ -10,10 +10,14 @@
 #include "common/data_set_place.h"
 #include "common/date_text.h"
 #include "common/drug_record.h"
+#include "common/label_items_left_off.h"
 #include "common/parameter_record.h"
+#include "common/patient_index_gaps.h"
 #include "common/prescription_lookup.h"
 #include "common/prescription_records.h"
 #include "common/progress_line.h"
+#include "common/record_text_fields.h"
+#include "common/replacement_leftovers.h"
 #include "common/sig_text.h"
 #include "common/text.h"
 #include "export/export_schema.h"
@@ -78,10 +82,10 @@ class SetExport final {
 
   Status Run() {
     Status s;
-    for (auto step : {&SetExport::Parameters, &SetExport::Drugs, &SetExport::DrugIndex, &SetExport::Patients,
+    for (auto step : {&SetExport::Leftovers, &SetExport::Parameters, &SetExport::Drugs, &SetExport::DrugIndex, &SetExport::Patients,
                       &SetExport::PatientIndex, &SetExport::Doctors, &SetExport::SigAbbreviations,
                       &SetExport::SigExtensions, &SetExport::Labels, &SetExport::RxIndex,
-                      &SetExport::Prescriptions}) {
+                      &SetExport::Prescriptions, &SetExport::TranFile}) {
       s = (this->*step)();
       if (!s.ok()) return s;
     }
@@ -128,6 +132,58 @@ class SetExport final {
   void Figures(const std::string& file, int64_t n, std::initializer_list<std::pair<const char*, float>> fields) {
     for (const auto& [field, value] : fields)
       if (!std::isfinite(value)) damage_.Add(file, n, field, "holds no number; exported as NULL");
+  }
+
+  // Text the suite never writes, by the rule vrd-check reports it by. True when listed.
+  bool TextDamage(const std::string& file, int64_t n, const uint8_t* bytes, std::span<const TextSpan> fields) {
+    const std::optional<UnwrittenText> found = FindUnwrittenText(bytes, fields);
+    if (found) ListText(file, n, *found);
+    return found.has_value();
+  }
+  void ListText(const std::string& file, int64_t n, const UnwrittenText& t) {
+    damage_.Add(file, n, t.fields,
+                t.what + (t.lost() ? ": what was there is lost" : " (bytes the suite never writes in text)") +
+                    "; exported as it stands");
+  }
+
+  // What an interrupted replacement left in the data folder (one that was committed has been
+  // finished before the export began, as every program of the suite does at its start).
+  Status Leftovers() {
+    for (const ReplacementLeftover& l : FindReplacementLeftovers(*source_.files, source_.dataPrefix, source_.settingsPath))
+      damage_.Add(l.name, 0, "", l.what + "; " + l.effect);
+    return Status::Ok();
+  }
+
+  // TRANFILE.DAT holds no records of the suite's: it is not exported, but read through, so that
+  // a file missing or unreadable is listed as vrd-check reports it.
+  Status TranFile() {
+    constexpr const char* kFile = "TRANFILE.DAT";
+    std::unique_ptr<File> file;
+    Status s = source_.files->Open(source_.dataPrefix + kFile, OpenMode::kReadOnly, &file);
+    if (!s.ok()) {
+      damage_.Add(kFile, 0, "",
+                  s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message());
+      return Status::Ok();
+    }
+    uint64_t size = 0, read = 0;
+    s = file->Size(&size);
+    if (s.ok()) {
+      auto reader = file->ReadFrom(0);
+      for (;;) {
+        const uint8_t* data = nullptr;
+        size_t got = 0;
+        s = reader->Next(size_t(1) << 20, &data, &got);
+        if (!s.ok() || got == 0) break;
+        read += got;
+      }
+      if (s.ok()) s = reader->Finish();
+    }
+    if (!s.ok())
+      damage_.Add(kFile, 0, "", "the file cannot be read: " + s.message());
+    else if (read < size)
+      damage_.Add(kFile, 0, "length",
+                  "the file is " + Num(int64_t(size)) + " bytes long but " + Num(int64_t(read)) + " could be read");
+    return Status::Ok();
   }
 
   Status Parameters() {
@@ -183,6 +239,7 @@ class SetExport final {
     if (drugs_.file && drugs_.records > 0 && drugs_.records < kFirstDrugRecord - 1)
       damage_.Add(drugs_.name, drugs_.records + 1, "", "the letter index records end before Z");
     highestDrug_ = std::min<int64_t>(drugs_.records, INT16_MAX);
+    drugNext_.assign(size_t(std::max<int64_t>(highestDrug_, 0)) + 1, 0);
     if (drugs_.records > INT16_MAX)
       damage_.Add(drugs_.name, INT16_MAX + 1, "", "records beyond 32767 no record number can reach are not exported");
     Bytes raw;
@@ -190,6 +247,9 @@ class SetExport final {
     for (int64_t n = kFirstDrugRecord; drugs_.file && n <= highestDrug_; ++n) {
       if (!Read(drugs_, n, &raw)) continue;
       const DrugRecord d = DecodeDrugRecord(raw);
+      drugNext_[size_t(n)] = d.NextDrug;
+      if (std::optional<UnwrittenText> t = FindUnwrittenText(raw.data(), record_text::kDrug))
+        drugText_.emplace_back(n, std::move(*t));
       Figures(drugs_.name, n, {{"UnitCost", d.UnitCost}, {"MarkUp", d.MarkUp}});
       if (d.NextDrug != 0 && (d.NextDrug < kFirstDrugRecord || d.NextDrug > highestDrug_))
         OutOfRange(drugs_.name, n, "NextDrug", d.NextDrug, "the drug records", kFirstDrugRecord, highestDrug_);
@@ -214,10 +274,12 @@ class SetExport final {
     Bytes raw;
     RowBuilder b(shape);
     const int64_t last = std::min<int64_t>(drugs_.records, kFirstDrugRecord - 1);
+    std::vector<int16_t> heads;
     for (int64_t n = kFirstIndexRecord; drugs_.file && n <= last; ++n) {
       if (!Read(drugs_, n, &raw)) continue;
       for (int slot = 1; slot <= 29; ++slot) {
         const int16_t head = GetField(raw.data(), IndexSlotField(slot));
+        heads.push_back(head);
         if (head != 0 && (head < kFirstDrugRecord || head > highestDrug_))
           OutOfRange(drugs_.name, n, "slot " + Num(slot), head, "the drug records", kFirstDrugRecord, highestDrug_);
         b.Int((n - kFirstIndexRecord) * 29 + slot).Int(n).Text(std::string(1, char('A' + n - kFirstIndexRecord)));
@@ -226,7 +288,21 @@ class SetExport final {
         if (!s.ok()) return s;
       }
     }
+    ListReachedDrugText(heads);
     return sink_.End();
+  }
+
+  // The text of the drugs some slot's chain reaches, as vrd-check reports it (a drug no chain
+  // reaches is shown by no program). Each record is marked once, so a loop ends the walk.
+  void ListReachedDrugText(const std::vector<int16_t>& heads) {
+    if (drugText_.empty()) return;
+    std::vector<bool> reached(drugNext_.size(), false);
+    auto isDrug = [&](int64_t p) { return p >= kFirstDrugRecord && p <= highestDrug_; };
+    for (int16_t head : heads)
+      for (int64_t p = head; isDrug(p) && !reached[size_t(p)]; p = drugNext_[size_t(p)]) reached[size_t(p)] = true;
+    for (const auto& [n, text] : drugText_)
+      if (reached[size_t(n)]) ListText(drugs_.name, n, text);
+    drugText_.clear();
   }
 
   Status Patients() {
@@ -242,6 +318,7 @@ class SetExport final {
       if (!Read(f, n, &raw)) continue;
       const PatientRecord p = DecodePatientRecord(raw);
       patientNumbers_[size_t(n)] = p.PatientNumber;
+      TextDamage(f.name, n, raw.data(), record_text::kPatient);
       s = sink_.Put(b.Int(n).Int(p.PatientNumber).Stored(p.LastName).Stored(p.FirstName).Done());
       if (!s.ok()) return s;
     }
@@ -256,11 +333,17 @@ class SetExport final {
     patientIndexOpen_ = f.file != nullptr;
     patientIndexRecords_ = std::min<int64_t>(f.records, INT16_MAX);
     patientIndex_.assign(size_t(patientIndexRecords_) + 1, 0);
+    std::vector<int16_t> entries(1, 0);
+    bool allRead = true;
     Bytes raw;
     RowBuilder b(shape);
     for (int64_t k = 1; f.file && k <= patientIndexRecords_; ++k) {
-      if (!Read(f, k, &raw)) continue;
+      if (!Read(f, k, &raw)) {
+        allRead = false;
+        continue;
+      }
       const int16_t r = DecodePatientIndexRecord(raw).PatientRecordNumber;
+      entries.push_back(r);
       if (r != 0 && (r < 1 || r > patients_)) {
         OutOfRange(f.name, k, "PatientRecordNumber", r, "PATIENTS.DAT", 1, patients_);
       } else if (r != 0 && patientNumbers_[size_t(r)] != k) {
@@ -273,6 +356,8 @@ class SetExport final {
       s = sink_.Put(b.Int(k).Int(r).Link(r, 1, patients_).Done());
       if (!s.ok()) return s;
     }
+    if (f.file && allRead) unindexed_ = UnindexedPatientRecords(patientNumbers_, entries);
+    listedUnindexed_.assign(unindexed_.size(), false);
     return sink_.End();
   }
 
@@ -290,6 +375,7 @@ class SetExport final {
       if (!Read(f, n, &raw)) continue;
       const DoctorRecord d = DecodeDoctorRecord(raw);
       doctors_[size_t(n)] = d;
+      TextDamage(f.name, n, raw.data(), record_text::kDoctor);
       b.Int(n).Stored(d.LastName).Stored(d.FirstName).Stored(d.AddressLine1).Stored(d.AddressLine2);
       s = sink_.Put(b.Stored(d.Telephone).Stored(d.RegistrationNumber).Done());
       if (!s.ok()) return s;
@@ -311,6 +397,7 @@ class SetExport final {
       if (!Read(f, n, &raw)) continue;
       const SigDescRecord r = DecodeSigDescRecord(raw);
       if (n <= kSigTableSize) sigTable_.push_back(r);
+      if (n <= kSigTableSize) TextDamage(f.name, n, raw.data(), record_text::kSigDesc);
       auto length = [&](const char* field, int16_t value, size_t width) {
         if (value < 0 || size_t(value) > width)
           damage_.Add(f.name, n, field, Num(value) + " lies outside 0 to " + Num(int64_t(width)));
@@ -332,12 +419,15 @@ class SetExport final {
     if (!s.ok()) return s;
     sigExt_ = Open("SIGEXT.DAT", kSigExtRecordLength);
     sigNext_.assign(size_t(sigExt_.records) + 1, 0);
+    sigReferenced_.assign(sigNext_.size(), false);
     Bytes raw;
     RowBuilder b(shape);
     for (int64_t n = 1; sigExt_.file && n <= sigExt_.records; ++n) {
       if (!Read(sigExt_, n, &raw)) continue;
       const SigExtRecord r = DecodeSigExtRecord(raw);
       sigNext_[size_t(n)] = r.NextExtension;
+      if (std::optional<UnwrittenText> t = FindUnwrittenText(raw.data(), record_text::kSigExt))
+        sigExtText_.emplace_back(n, std::move(*t));
       if (r.NextExtension != 0 && (r.NextExtension < 1 || r.NextExtension > sigExt_.records))
         OutOfRange(sigExt_.name, n, "NextExtension", r.NextExtension, "SIGEXT.DAT", 1, sigExt_.records);
       s = sink_.Put(b.Int(n).Int(r.NextExtension).Stored(r.SigText).Done());
@@ -352,6 +442,9 @@ class SetExport final {
     std::optional<LabelLayout> layout;
     Bytes raw;
     if (f.file && f.records > 0 && Read(f, 1, &raw)) layout = DecodeLabelLayout(raw);
+    if (layout)
+      for (const LabelItemOff& item : LabelItemsLeftOff(*layout))
+        damage_.Add(f.name, 1, item.field, item.what + ": " + item.effect);
     Status s = sink_.Begin(LabelLayoutTable());
     if (s.ok() && layout) {
       RowBuilder b(LabelLayoutTable());
@@ -431,8 +524,10 @@ class SetExport final {
     if (!s.ok()) return s;
     Bytes raw;
     if (pres_.file && pres_.records == 0) damage_.Add(pres_.name, 0, "", "the file holds no header record");
+    lastInUse_ = pres_.records;
     if (pres_.file && pres_.records > 0 && Read(pres_, 1, &raw)) {
       const int32_t next = DecodePrescriptionHeader(raw).NextFreeRecord;
+      lastInUse_ = std::clamp<int64_t>(int64_t(next) - 1, 1, pres_.records);
       if (next - 1 != pres_.records)
         damage_.Add(pres_.name, 1, "NextFreeRecord",
                     "NextFreeRecord " + Num(next) + " does not follow the last record, " + Num(pres_.records) +
@@ -466,12 +561,49 @@ class SetExport final {
         ProgressLine::Step(uint64_t(n - 1), uint64_t(pres_.records));
       }
     }
+    ListUnindexedPatients();
+    ListReachedSigExtText();
     return sink_.End();
+  }
+
+  // The patient index entries that lost their record, where valid prescriptions name the
+  // patient; each once.
+  void ListUnindexedPatients() {
+    for (size_t k = 1; k < listedUnindexed_.size(); ++k)
+      if (listedUnindexed_[k])
+        damage_.Add("PATINDEX.DAT", int64_t(k), "PatientRecordNumber",
+                    "0 (no such patient), but PATIENTS.DAT record " + Num(unindexed_[k]) + " carries patient number " +
+                        Num(int64_t(k)) + ", no index entry leads to it, and valid prescriptions name it");
+  }
+
+  // The text of the continuations some valid prescription's directions reach, as vrd-check
+  // reports it; each record walked once.
+  void ListReachedSigExtText() {
+    if (sigExtText_.empty()) return;
+    std::vector<bool> walked(sigNext_.size(), false);
+    const int64_t records = int64_t(sigNext_.size()) - 1;
+    for (int64_t start = 1; start <= records; ++start) {
+      if (!sigReferenced_[size_t(start)]) continue;
+      for (int64_t p = start; p >= 1 && p <= records && !walked[size_t(p)]; p = sigNext_[size_t(p)])
+        walked[size_t(p)] = true;
+    }
+    for (const auto& [n, text] : sigExtText_)
+      if (walked[size_t(n)]) ListText(sigExt_.name, n, text);
   }
 
   Status Prescription(int64_t n, const Bytes& raw) {
     const PrescriptionRecord rx = DecodePrescriptionRecord(raw);
     const std::string& file = pres_.name;
+    if (n <= lastInUse_ && record_text::PrescriptionTextLookedAt(uint8_t(rx.Status)) &&
+        prescriptionTextTest_.AnyUnwritten(raw.data()))
+      TextDamage(file, n, raw.data(), record_text::kPrescription);
+    if (rx.Status == ' ') {
+      if (patientInRangeOfIndex(rx.PatientNumber) && size_t(rx.PatientNumber) < unindexed_.size() &&
+          unindexed_[size_t(rx.PatientNumber)] != 0)
+        listedUnindexed_[size_t(rx.PatientNumber)] = true;
+      if (rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records && sigExt_.file)
+        sigReferenced_[size_t(rx.SigExtension)] = true;
+    }
     if (rx.NextInChain != 0 && (rx.NextInChain < 2 || rx.NextInChain > pres_.records))
       OutOfRange(file, n, "NextInChain", rx.NextInChain, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
     // A link into a file that is missing is not listed record by record: the file is listed.
@@ -550,6 +682,8 @@ class SetExport final {
     return sink_.End();
   }
 
+  bool patientInRangeOfIndex(int16_t k) const { return k >= 1 && k <= patientIndexRecords_; }
+
   const ExportSource& source_;
   RowSink& sink_;
   DamageList& damage_;
@@ -563,6 +697,14 @@ class SetExport final {
   std::vector<int32_t> sigNext_;   // SIGEXT.DAT record -> its NextExtension
   std::set<int64_t> listedLoops_;  // continuations listed for a link back
   RowBuilder prescriptionRow_{PrescriptionsTable()};
+  const TextTest prescriptionTextTest_{kPrescriptionRecordLength, record_text::kPrescription};
+  int64_t lastInUse_ = 0;                                     // the last record NextFreeRecord counts as in use
+  std::vector<int32_t> drugNext_;                             // drug record -> its NextDrug
+  std::vector<std::pair<int64_t, UnwrittenText>> drugText_;   // drugs whose text holds unwritten bytes
+  std::vector<std::pair<int64_t, UnwrittenText>> sigExtText_;  // the same of continuations
+  std::vector<bool> sigReferenced_;                           // continuations a valid prescription starts at
+  std::vector<int16_t> unindexed_;                            // patient number -> record whose entry was lost
+  std::vector<bool> listedUnindexed_;                         // of those, the ones valid prescriptions name
 };
 
 }  // namespace

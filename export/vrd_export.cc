@@ -5,12 +5,14 @@
 #include "common/data_set_claim.h"
 #include "common/data_set_place.h"
 #include "common/progress_line.h"
+#include "common/set_replacement.h"
 #include "export/command_line.h"
 #include "export/csv_writer.h"
 #include "export/data_set_export.h"
 #include "export/export_schema.h"
 #include "export/output_place.h"
 #include "export/sqlite_writer.h"
+#include "host/host_paths.h"
 
 namespace vrd::exporting {
 
@@ -40,6 +42,17 @@ Status HoldSet(DataSetPlace& place, std::vector<std::unique_ptr<File>>* held, st
     if (!s.ok()) return s;
   }
   return Status::Ok();
+}
+
+// A replacement of the set that was made and not wholly put in place (DATAINIT or an install
+// cut off) is finished before any file is read, as every program of the suite does at its
+// start; one that cannot be finished leaves no file of the set to read.
+Status FinishReplacement(HostPaths& paths, const std::string& folder) {
+  Status s = FinishPendingReplacement(paths, folder);
+  if (s.code() == Status::Code::kLocked)
+    return Status::Locked("the data files are being replaced at another terminal (DATAINIT is running); "
+                          "export them when it has finished");
+  return s.WithContext("the data files were left half replaced, and they cannot be finished here");
 }
 
 // Both outputs from the one pass.
@@ -107,8 +120,14 @@ int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::o
   DataSetPlace place;
   Status s = options.dataFolder.empty() ? FindDataSetFromSettings("vrd-export", &place)
                                         : FindDataSetInFolder(options.dataFolder, &place);
+  PosixHostPaths paths;
+  if (s.ok()) s = FinishReplacement(paths, place.folder);
   std::vector<std::unique_ptr<File>> held;
   if (s.ok()) s = HoldSet(place, &held, err);
+  // A replacement cut off between its list and its last rename, just now, let its locks go:
+  // the files held may be of two sets until the list is finished.
+  if (s.ok() && ReplacementUnfinished(paths, place.folder))
+    s = Status::Locked("the data files are being replaced at another terminal; export them when it has finished");
   Outputs outputs;
   if (s.ok()) s = MakeOutputs(options, &outputs);
   if (!s.ok()) {

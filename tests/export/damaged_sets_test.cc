@@ -6,9 +6,11 @@
 
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "common/drug_record.h"
 #include "common/prescription_records.h"
+#include "common/set_replacement.h"
 #include "tests/datacheck/damage_cases.h"
 #include "tests/export/export_fixture.h"
 
@@ -25,11 +27,10 @@ const std::set<std::string> kPathAndValueKinds = {
     "label-size", "setting-out-of-range",
 };
 
-// What vrd-check reports of the records' text, of a layout that leaves an item off the label, of
-// TRANFILE.DAT and of a replacement's leftovers: not yet listed by the export.
-const std::set<std::string> kNotYetListedKinds = {
-    "text-zeroed", "text-erased", "text-control", "patient-not-indexed", "place-erased", "item-not-printed",
-    "replacement-leftover", "replacement-pending", "replacement-unfinished",
+// What vrd-check and the export find by the same routine of common/.
+const std::set<std::string> kSharedRoutineKinds = {
+    "text-zeroed",    "text-erased",         "text-control",         "place-erased", "item-not-printed",
+    "patient-not-indexed", "replacement-leftover",
 };
 
 class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
@@ -37,12 +38,23 @@ class DamagedSetTest : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   DataFiles files = WithSettings(SampleFiles());
   GetParam().damage(files);
-  const std::vector<Where> found = Places(CheckFiles(files));
+  const check::Report report = CheckFiles(files);
+  const std::vector<Where> found = Places(report);
   TemporaryFolder folder("vrd-export-damaged");
   const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
   std::filesystem::create_directory(data);
   WriteDataFolder(data, files);
   const ExportRun run = RunExport({"--data", data, "--sqlite", db, "--csv", (folder.path() / "csv").string()});
+  if (files.count("REPLACE.LST")) {
+    // A replacement whose list cannot be finished leaves no set to read: every program of the
+    // suite, vrd-check and the export refuse it, and nothing is written.
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the data files were left half replaced, and they cannot be finished here"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(db));
+    return;
+  }
   ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
   EXPECT_EQ(run.status == 1, !run.err.empty()) << run.err;
   EXPECT_EQ(Query(db, "PRAGMA integrity_check"), (Rows{{"ok"}}));
@@ -53,14 +65,39 @@ TEST_P(DamagedSetTest, IsExportedAsItStandsWithItsDamageListed) {
   for (const auto& [file, record, kind] : found) {
     const bool directionsLoop = kind == "chain-loop" && file == "SIGEXT.DAT";
     if ((kPathAndValueKinds.count(kind) && !directionsLoop) || file == "SETTINGS.DAT") continue;
-    if (kNotYetListedKinds.count(kind) || file == "TRANFILE.DAT") continue;
     EXPECT_TRUE(places.count({file, record})) << file << " record " << record << " (" << kind << ") not listed:\n"
                                               << run.err;
+  }
+  // What both find by the one routine is listed at the same field too.
+  std::set<std::tuple<std::string, int64_t, std::string>> fields;
+  for (const auto& row : Query(db, "SELECT file, coalesce(record, 0), field FROM damage"))
+    fields.insert({*row[0], std::stoll(*row[1]), *row[2]});
+  for (const check::Finding& f : report.Findings()) {
+    if (!kSharedRoutineKinds.count(f.kind)) continue;
+    EXPECT_TRUE(fields.count({f.file, f.record, f.field}))
+        << f.file << " record " << f.record << " " << f.field << " (" << f.kind << ") not listed:\n" << run.err;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedSetTest, ::testing::ValuesIn(DamageCases()),
                          [](const auto& info) { return CaseName(info.param); });
+
+TEST(DamagedSetTest, AReplacementLeftCommittedIsFinishedBeforeTheSetIsRead) {
+  DataFiles files = WithSettings(SampleFiles());
+  std::string drugs = files.at("DRUGS.DAT");
+  PutFieldText(drugs, kDrugRecordLength, 28, drug_field::DrugName.at, "REPLACED NAME            ");
+  files["DRUGS.DAT.new"] = drugs;
+  files["REPLACE.LST"] = ReplaceListText({"DRUGS.DAT"});
+  TemporaryFolder folder("vrd-export-replaced");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(data + "/REPLACE.LST"));
+  EXPECT_FALSE(std::filesystem::exists(data + "/DRUGS.DAT.new"));
+  EXPECT_EQ(Query(db, "SELECT drug_name FROM drugs WHERE record = 28"), (Rows{{"REPLACED NAME"}}));
+}
 
 TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
   DataFiles files = WithSettings(SampleFiles());
@@ -78,6 +115,31 @@ TEST(DamagedSetTest, MissingFilesGiveEmptyTablesAndAreListedOnce) {
   EXPECT_EQ(Query(db, "SELECT count(*) FROM doctors"), (Rows{{"0"}}));
   EXPECT_EQ(Query(db, "SELECT count(*) FROM prescriptions WHERE patient_record IS NULL AND doctor_record IS NULL"),
             Query(db, "SELECT count(*) FROM prescriptions"));
+}
+
+TEST(DamagedSetTest, TextLeftoversAndTranFileAreListedWithFileRecordAndField) {
+  DataFiles files = WithSettings(SampleFiles());
+  PutFieldText(files.at("PATIENTS.DAT"), kPatientRecordLength, 2, patient_field::LastName.at, std::string(20, '\0'));
+  PutFieldText(files.at("PRESFILE.DAT"), kPrescriptionRecordLength, 3, prescription_field::Sig.at, "TAKE \x1b[2J");
+  files.erase("TRANFILE.DAT");
+  files["PRESFILE.DAT.part"] = "";
+  TemporaryFolder folder("vrd-export-text");
+  const std::string data = (folder.path() / "data").string(), db = (folder.path() / "out.db").string();
+  std::filesystem::create_directory(data);
+  WriteDataFolder(data, files);
+  const ExportRun run = RunExport({"--data", data, "--sqlite", db});
+  EXPECT_EQ(run.status, 1);
+  const std::string sig = "TAKE \\x1B[2J4H,PRN,PAIN," + std::string(84, ' ');
+  EXPECT_EQ(run.err,
+            "vrd-export: PRESFILE.DAT.part: the new PRESFILE.DAT of a replacement of the file that was never finished; "
+            "PRESFILE.DAT is as it was before; nothing uses this file, which can be removed\n"
+            "vrd-export: PATIENTS.DAT record 2 LastName: LastName is 20 zero bytes: what was there is lost; exported as "
+            "it stands\n"
+            "vrd-export: PRESFILE.DAT record 3 Sig: Sig holds \"" + sig +
+                "\" (bytes the suite never writes in text); exported as it stands\n"
+                "vrd-export: TRANFILE.DAT: the file is missing\n");
+  // As the programs show it (zero bytes as blanks, trailing blanks cut); the damage row says what was there.
+  EXPECT_EQ(Query(db, "SELECT last_name FROM patients WHERE record = 2"), (Rows{{""}}));
 }
 
 TEST(OddValuesTest, AreExportedExactlyOrAsNullAndListed) {

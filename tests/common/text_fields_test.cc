@@ -3,11 +3,12 @@
 // and a byte outside the fields never counts.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
-#include "datacheck/text_fields.h"
+#include "common/text_fields.h"
 
-namespace vrd::check {
+namespace vrd {
 namespace {
 
 // Fields of odd widths and places, one at the start of the record and one at its end, with
@@ -62,15 +63,12 @@ TEST(TextTest, TheKindIsTheOneOfEveryUnwrittenByte) {
   for (const Case& c : cases) {
     std::vector<uint8_t> record(kLength, ' ');
     std::copy(c.c.begin(), c.c.end(), record.begin() + 9);
-    Report report;
-    ReportUnwrittenText(report, {"X.DAT", "shown"}, 4, record.data(), kFields);
-    const auto findings = report.Findings();
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].kind, c.kind);
-    EXPECT_EQ(findings[0].field, "C");
-    EXPECT_EQ(findings[0].record, 4);
+    const std::optional<UnwrittenText> found = FindUnwrittenText(record.data(), kFields);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->kind, c.kind);
+    EXPECT_EQ(found->fields, "C");
   }
 }
 
 }  // namespace
-}  // namespace vrd::check
+}  // namespace vrd

@@ -1,0 +1,59 @@
+#include "common/replacement_leftovers.h"
+
+#include "common/parameter_record.h"
+#include "common/parameters.h"
+
+namespace vrd {
+
+namespace {
+
+constexpr const char* kIntentList = "REPLACE.LST";
+
+// Every file the suite keeps in the data folder: the catalogue, DISPLOG's work files.
+std::vector<std::string> SuiteFileNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : BuildCatalogue(ParameterRecord{}, true).entries) names.push_back(entry.name);
+  names.push_back("PRESCIDX.UNS");
+  names.push_back("PRESCIDX.SRT");
+  return names;
+}
+
+}  // namespace
+
+std::vector<ReplacementLeftover> FindReplacementLeftovers(FileSystem& fs, const std::string& dataPrefix,
+                                                          const std::string& settingsPath) {
+  std::vector<ReplacementLeftover> found;
+  const bool committed = fs.Exists(dataPrefix + kIntentList);
+  if (committed)
+    found.push_back({kIntentList, "replacement-unfinished",
+                     "a replacement of the data set was committed and its files are not all in place",
+                     "the files checked here may be the old set's: the next program of the suite to start puts the "
+                     "new files in place, and only then is the set one set again; check it again after that"});
+  auto leftover = [&](const std::string& path, const std::string& shownName, const char* kind, const std::string& what,
+                      const std::string& effect) {
+    if (fs.Exists(path)) found.push_back({shownName, kind, what, effect});
+  };
+  for (const std::string& name : SuiteFileNames()) {
+    const std::string next = name + ".new";
+    if (committed)
+      leftover(dataPrefix + next, next, "replacement-pending", "the new " + name + " of the committed replacement",
+               "the next program of the suite to start renames it over " + name);
+    else
+      leftover(dataPrefix + next, next, "replacement-leftover",
+               "the new " + name + " of a replacement of the set that never committed",
+               "the set in place is the old one, whole; the next replacement of the set removes this file");
+    leftover(dataPrefix + name + ".part", name + ".part", "replacement-leftover",
+             "the new " + name + " of a replacement of the file that was never finished",
+             name + " is as it was before; nothing uses this file, which can be removed");
+  }
+  leftover(dataPrefix + kIntentList + ".part", std::string(kIntentList) + ".part", "replacement-leftover",
+           "the list of a replacement of the set that never committed",
+           "the set in place is the old one, whole; the next replacement of the set removes this file");
+  if (!settingsPath.empty())
+    leftover(settingsPath + ".part", "SETTINGS.DAT.part", "replacement-leftover",
+             "the new SETTINGS.DAT of a save that was never finished",
+             "SETTINGS.DAT is as it was before; nothing uses this file, which can be removed");
+  return found;
+}
+
+}  // namespace vrd

@@ -12,7 +12,6 @@ namespace vrd {
 
 namespace {
 
-
 // The host folder of the set, where a replacement's list lies; empty when the path cannot be
 // resolved (the main data file check reports that in the suite's words).
 std::string SetFolder(Program& p, const std::string& mainPath) {

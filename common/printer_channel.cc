@@ -53,7 +53,8 @@ bool AskAfterFault(Program& p, const Status& refusal) {
   p.screen().Locate(kPrinterFaultRow, 1);
   UseErrorColors(p);
   p.screen().WriteLine(kFaultText);
-  const int reasonRows = WriteWrapped(p, {kPrinterFaultRow + 1, kPrinterFaultRow + 2}, CapitalizedFirst(refusal.message()));
+  const int reasonRows =
+      WriteWrapped(p, {kPrinterFaultRow + 1, kPrinterFaultRow + 2}, CapitalizedFirst(refusal.message()));
   UseNormalColors(p);
   if (reasonRows < 2) WriteAt(p, kPrinterFaultRow + 2, 1, "Esc gives the print up");
   p.screen().Locate(kPrinterFaultRow, kPrinterFaultCursorColumn);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kDrugRecordLength = 82;
 
-
 void ShowFileProblem(Program& p, const Status& s) {
   if (s.ok() || s.message().empty()) return;
   WriteWrapped(p, RowsFromTo(kFileProblemRow, kScreenRows), CapitalizedFirst(s.message()));

@@ -71,13 +71,15 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     if (r != ResultAccepted) continue;
     // A file no longer in place is refused before anything, its journal line too, is written.
     if (CheckFileInPlace(drugs.file()).code() == Status::Code::kReplaced) {
-      ShowMessageAndWait(p, kSaveMessageRow, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
       return MoreEnd::kFileGone;
     }
     std::string line;
     const Status journaled = Journal(p, StockSaveEvent(recordNumber, drug, work, actions), &line);
     if (!journaled.ok()) {
-      ShowMessageAndWait(p, kSaveMessageRow, "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
       continue;
     }
     const Status s = WriteDrug(drugs, recordNumber, work);
@@ -85,7 +87,8 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     JournalFailedWrite(p, line, "DRUGS.DAT", s, StockSubject(recordNumber, drug));
     if (s.code() == Status::Code::kReplaced) {
       // Another try would meet the same old file: nothing can be saved in this run.
-      ShowMessageAndWait(p, kSaveMessageRow, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
       return MoreEnd::kFileGone;
     }
     // The file still holds the old record; the changes stay in memory so the save can be

@@ -27,7 +27,8 @@ void LabelAndValue(Program& p, int row, const char* label, const std::string& va
   Value(p, value, true);
 }
 
-void LabelThenValueAt(Program& p, ScreenPlace labelAt, const char* label, ScreenPlace valueAt, const std::string& value) {
+void LabelThenValueAt(Program& p, ScreenPlace labelAt, const char* label, ScreenPlace valueAt,
+                      const std::string& value) {
   WriteLineAt(p, labelAt, label);
   MoveTo(p, valueAt);
   Value(p, value, true);
@@ -46,7 +47,8 @@ void ShowPrescription(Program& p, const PrescriptionRecord& rx, const std::strin
   Value(p, rx.UnitOfMeasure, false);
   p.screen().Write("  UNIT COST: ");
   Value(p, Masked("###.###", rx.UnitCost), true);
-  LabelThenValueAt(p, kAuthorizedRefillsAt, "AUTHORIZED REFILLS", kAuthorizedRefillsValueAt, Masked("##", int(rx.AuthorizedRefills)));
+  LabelThenValueAt(p, kAuthorizedRefillsAt, "AUTHORIZED REFILLS", kAuthorizedRefillsValueAt,
+                   Masked("##", int(rx.AuthorizedRefills)));
   LabelThenValueAt(p, kCurrentRefillAt, "CURRENT REFILL", kCurrentRefillValueAt, Masked("##", int(rx.CurrentRefill)));
   LabelThenValueAt(p, kExpiryDateAt, "R/X EXP. DATE:", kExpiryDateValueAt, DateNumberToText(rx.ExpirationDate));
   // The line end after the expiry date left the cursor at column 1 of the row after it.

@@ -49,7 +49,8 @@ Confirmed ConfirmAndAppend(Program& p, SelectedDrugList& list, const DrugChoice&
   }
   list.entries.push_back(SelectedDrug{choice.recordNumber, choice.record.DrugName, 0});
   if (list.full()) return Confirmed::kListDone;
-  if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", kAnotherAnswerColumn, "N") != "Y") return Confirmed::kListDone;
+  if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", kAnotherAnswerColumn, "N") != "Y")
+    return Confirmed::kListDone;
   ClearRows(p, kPickClearFirstRow, kPickClearLastRow);
   return Confirmed::kAnotherLookup;
 }
@@ -81,7 +82,8 @@ void ShowSelectedDrugPanel(Program& p, const SelectedDrugList& list) {
   UseTitleColors(p);
   WriteAt(p, kSelectedPanelAt, " SELECTED DRUG LIST ");
   UseNormalColors(p);
-  for (size_t i = 0; i < list.entries.size(); ++i) WriteAt(p, kSelectedFirstRow + int(i), kSelectedPanelAt.column, list.entries[i].DrugName);
+  for (size_t i = 0; i < list.entries.size(); ++i)
+    WriteAt(p, kSelectedFirstRow + int(i), kSelectedPanelAt.column, list.entries[i].DrugName);
 }
 
 DrugListEnd BuildDrugList(Program& p, RecordFile& drugs, SelectedDrugList& list) {
@@ -120,10 +122,11 @@ struct DateField {
   DateStep accepted;
 };
 
-constexpr DateField kBeginField{
-    kBeginLabelColumn, "ENTER BEGINNING DATE OF LOG ", kBeginFieldColumn, "BEGINNING DATE FORMAT IS 'MM-DD-YY'", DateStep::kLeave, DateStep::kEnd};
-constexpr DateField kEndField{
-    kEndLabelColumn, "ENDING DATE ", kEndFieldColumn, "ENDING DATE FORMAT IS 'MM-DD-YY'", DateStep::kBegin, DateStep::kCheck};
+constexpr DateField kBeginField{kBeginLabelColumn, "ENTER BEGINNING DATE OF LOG ",
+                                kBeginFieldColumn, "BEGINNING DATE FORMAT IS 'MM-DD-YY'",
+                                DateStep::kLeave,  DateStep::kEnd};
+constexpr DateField kEndField{kEndLabelColumn,  "ENDING DATE ",  kEndFieldColumn, "ENDING DATE FORMAT IS 'MM-DD-YY'",
+                              DateStep::kBegin, DateStep::kCheck};
 
 // Keys one date and says which step comes next. Down, and a date not in the MM-DD-YY form,
 // keep the field; Esc goes straight to the check.

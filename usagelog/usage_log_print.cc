@@ -96,7 +96,8 @@ class LogPrinting final {
     WriteAt(p_, endRow, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
     std::string answer = "N";
-    const bool again = EditField(p_, endRow, kPrintAgainAnswerColumn, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
+    const bool again =
+        EditField(p_, endRow, kPrintAgainAnswerColumn, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
     ClearLine(p_, endRow);
     ClearProblemRows(p_);
     return again;

@@ -31,7 +31,8 @@ Outcome RunLauncherStandIn(Host& host) {
   int row = kMenuFirstRow;
   for (const auto& e : kMenu) {
     const std::string program = e.program;
-    WriteAt(p, row++, kMenuColumn, std::string(1, e.key) + "    " + program + std::string(10 - program.size(), ' ') + e.what);
+    WriteAt(p, row++, kMenuColumn,
+            std::string(1, e.key) + "    " + program + std::string(10 - program.size(), ' ') + e.what);
   }
   WriteAt(p, kLeaveSuiteAt, "Esc  leave the suite");
   if (!haveParameters) {

@@ -10,6 +10,10 @@ namespace vrd::stocker {
 inline constexpr int kTitleColumn = 25;
 inline constexpr int kDrugScreenTitleColumn = 25;
 
+// The notice that the data folder keeps no record locks, told when a drug is picked: rows 21
+// and 22 are free on the list screen.
+inline constexpr int kNoLocksNoticeRow = 21;
+
 inline constexpr int kMenuFirstRow = 17;
 inline constexpr int kMenuLastRow = 21;
 inline constexpr ScreenPlace kCurrentInventoryChoiceAt{17, 1};

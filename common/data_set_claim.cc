@@ -4,14 +4,13 @@
 #include "common/lock_wait.h"
 #include "common/no_locks_notice.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "common/set_replacement.h"
 #include "common/wrapped_text.h"
 
 namespace vrd {
 
 namespace {
-
-constexpr int kNoticeRow = 22;
 
 // The host folder of the set, where a replacement's list lies; empty when the path cannot be
 // resolved (the main data file check reports that in the suite's words).
@@ -47,10 +46,10 @@ Status ClaimOnce(Program& p, const std::string& mainPath, const std::string& fol
 
 Outcome RefuseHalfReplaced(Program& p, const Status& why) {
   UseErrorColors(p);
-  WriteAt(p, 5, 1, "The data files were left half replaced, and they cannot be finished here:");
-  WriteWrapped(p, RowsFromTo(6, 8), CapitalizedFirst(why.message()));
-  WriteAt(p, 9, 1, "Nothing was opened. Show this to whoever looks after the data folder.");
-  ShowMessageAndWait(p, 11, "Press any Key", 15);
+  WriteAt(p, kClaimNoticeRow, 1, "The data files were left half replaced, and they cannot be finished here:");
+  WriteWrapped(p, RowsFromTo(kHalfReplacedReasonFirstRow, kHalfReplacedReasonLastRow), CapitalizedFirst(why.message()));
+  WriteAt(p, kHalfReplacedAdviceRow, 1, "Nothing was opened. Show this to whoever looks after the data folder.");
+  ShowMessageAndWait(p, kHalfReplacedPromptRow, "Press any Key", kClaimPromptCursorColumn);
   return ReturnToLauncher(p);
 }
 
@@ -111,25 +110,25 @@ std::optional<Outcome> ClaimDataSet(Program& p, const std::string& mainFileName)
     // Replacing takes a moment when it is under way; a DATAINIT still asking its question holds
     // the files as long as it asks.
     UseErrorColors(p);
-    WriteAt(p, 5, 1, "The data files are being replaced at another terminal - waiting");
+    WriteAt(p, kClaimNoticeRow, 1, "The data files are being replaced at another terminal - waiting");
     for (int tries = 1; tries < kLockTries && s.code() == Status::Code::kLocked; ++tries) {
       p.host.Pause(kLockPauseMilliseconds);
       s = ClaimOnce(p, path, folder, &unfinished);
       if (unfinished) return RefuseHalfReplaced(p, s);
     }
     UseNormalColors(p);
-    ClearLine(p, 5);
+    ClearLine(p, kClaimNoticeRow);
   }
   if (s.code() == Status::Code::kLocked) {
     UseErrorColors(p);
-    WriteAt(p, 5, 1, "The data files are being replaced at another terminal (DATAINIT is running).");
-    WriteAt(p, 6, 1, "Nothing was changed here. Start this program again when it has finished.");
-    ShowMessageAndWait(p, 8, "Press any Key", 15);
+    WriteAt(p, kClaimNoticeRow, 1, "The data files are being replaced at another terminal (DATAINIT is running).");
+    WriteAt(p, kClaimSecondRow, 1, "Nothing was changed here. Start this program again when it has finished.");
+    ShowMessageAndWait(p, kClaimRefusedPromptRow, "Press any Key", kClaimPromptCursorColumn);
     return ReturnToLauncher(p);
   }
   // Any other failure (no such file, one that cannot be read) is the main data file check's to
   // report, in the suite's words.
-  TellIfNoLocks(p, s, kNoticeRow);
+  TellIfNoLocks(p, s, kNoLocksNoticeRow);
   return std::nullopt;
 }
 

@@ -8,20 +8,15 @@
 #include "common/mask_format.h"
 #include "common/number_text.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "common/text.h"
 
 namespace vrd {
 
 namespace {
 
-constexpr int kNameRow = 4;
-constexpr int kNameColumn = 17;
 constexpr int kNameWidth = 25;
-constexpr int kNameMessageRow = 21;
-constexpr int kPickRow = 23;
 constexpr int kPageSize = 30;
-constexpr int kFirstListRow = 6;
-constexpr int kLastListRow = 20;
 
 constexpr const char* kNamePrompt = "Enter Drug Name ";
 
@@ -69,10 +64,10 @@ class Selection final {
   NameEnd AskName() {
     if (screen_.sidePanel) screen_.sidePanel(p_);
     UseNormalColors(p_);
-    WriteAt(p_, kNameMessageRow, 1, "Press ESC to Exit");
-    WriteAt(p_, kNameRow, 1, kNamePrompt);
+    WriteAt(p_, kDrugNameMessageRow, 1, "Press ESC to Exit");
+    WriteAt(p_, kDrugNamePromptAt, kNamePrompt);
     std::string typed;
-    switch (EditField(p_, kNameRow, kNameColumn, KindText, typed, kNameWidth)) {
+    switch (EditField(p_, kDrugNameAt, KindText, typed, kNameWidth)) {
       case ResultUp: return NameEnd::kUp;
       case ResultEscape: return NameEnd::kEscape;
       case ResultDown: return NameEnd::kAgain;
@@ -81,17 +76,17 @@ class Selection final {
     text_ = Trim(UpperCase(typed));
     for (const NameCheck& check : kNameChecks) {
       if (!check.passes(text_)) {
-        ShowMessageAndWait(p_, kNameMessageRow, check.message, check.cursorColumn);
+        ShowMessageAndWait(p_, kDrugNameMessageRow, check.message, check.cursorColumn);
         return NameEnd::kAgain;
       }
     }
     search_ = FindDrugs(drugs_, text_);
     if (search_.notFound) {
-      ShowMessageAndWait(p_, kNameMessageRow, "Drug not Found - Press any Key", 32);
+      ShowMessageAndWait(p_, kDrugNameMessageRow, "Drug not Found - Press any Key", 32);
       return NameEnd::kAgain;
     }
     // A damaged chain: say so, then list what was found before the damage.
-    if (!search_.problem.empty()) ShowMessageAndWait(p_, kNameMessageRow, search_.problem + " - Press any Key");
+    if (!search_.problem.empty()) ShowMessageAndWait(p_, kDrugNameMessageRow, search_.problem + " - Press any Key");
     return NameEnd::kSearched;
   }
 
@@ -99,7 +94,7 @@ class Selection final {
   // name prompt (the screen is then cleared to the title).
   bool ListMatches() {
     ShowTitle(p_, screen_.listTitle, screen_.listTitleColumn);
-    WriteAt(p_, kNameRow, 1, kNamePrompt);
+    WriteAt(p_, kDrugNamePromptAt, kNamePrompt);
     UseInputColors(p_);
     p_.screen().Write(text_);
     const int count = search_.list.count();
@@ -110,7 +105,7 @@ class Selection final {
         if (shown % kPageSize != 0) continue;
         const PickEnd page = AskPick(false);
         if (page != PickEnd::kMore) return Finish(page);
-        ClearRows(p_, kFirstListRow, kLastListRow);
+        ClearRows(p_, kFirstDrugListRow, kLastDrugListRow);
         UseInputColors(p_);
       }
       const PickEnd last = AskPick(true);
@@ -128,8 +123,8 @@ class Selection final {
 
   void ShowEntry(int i) {
     const int r = (i - 1) % kPageSize + 1;
-    const int row = r <= 15 ? r + 5 : r - 10;
-    const int column = r <= 15 ? 1 : 41;
+    const int row = kFirstDrugListRow + (r - 1) % 15;
+    const int column = r <= 15 ? kDrugListLeftColumn : kDrugListRightColumn;
     WriteAt(p_, row, column, EntryNumber(i) + " " + search_.list.entries[size_t(i - 1)].DrugName);
   }
 
@@ -137,22 +132,22 @@ class Selection final {
     const int count = search_.list.count();
     for (;;) {
       UseNormalColors(p_);
-      ClearLine(p_, kPickRow);
-      WriteAt(p_, kPickRow, 1,
+      ClearLine(p_, kDrugPickRow);
+      WriteAt(p_, kDrugPickRow, 1,
               lastPage ? "Select Drug wanted (Press Enter to reshow Drugs) ?"
                        : "Select Drug wanted (Press Enter for more Drugs) ?");
       std::string typed;
-      const FieldResult r = EditField(p_, kPickRow, lastPage ? 52 : 51, KindWholeNumber, typed, 2);
+      const FieldResult r = EditField(p_, lastPage ? kDrugPickLastPageAt : kDrugPickAt, KindWholeNumber, typed, 2);
       if (r == ResultUp || r == ResultEscape) return PickEnd::kBack;
       if (r == ResultDown) continue;
       const int n = RoundToInt32(ValueOfText(typed));
-      ClearLine(p_, kPickRow);
+      ClearLine(p_, kDrugPickRow);
       if (n >= 1 && n <= count) {
         if (Pick(n)) return PickEnd::kPicked;
         continue;
       }
       if (n > count) {
-        ShowMessageAndWait(p_, kPickRow, "You must select one shown on the screen - Press any Key", 57);
+        ShowMessageAndWait(p_, kDrugPickRow, "You must select one shown on the screen - Press any Key", 57);
         continue;
       }
       if (n < 0) continue;
@@ -167,7 +162,7 @@ class Selection final {
     if (screen_.claim) {
       const DrugClaimAnswer answer = screen_.claim(p_, entry);
       if (!answer.refusal.empty()) {
-        ShowMessageAndWait(p_, kPickRow, answer.refusal);
+        ShowMessageAndWait(p_, kDrugPickRow, answer.refusal);
         if (!answer.endsSelection) return false;
         choice_.kind = DrugFileGone;
         return true;
@@ -182,7 +177,7 @@ class Selection final {
               ? "DRUGS.DAT was cut short: drug record " + std::to_string(entry.RecordNumber) +
                     " is not in it - Press any Key"
               : "Drug record " + std::to_string(entry.RecordNumber) + " cannot be read - Press any Key";
-      ShowMessageAndWait(p_, kPickRow, why);
+      ShowMessageAndWait(p_, kDrugPickRow, why);
       return false;
     }
     choice_.kind = DrugSelected;
@@ -222,31 +217,31 @@ DrugChoice SelectDrug(Program& p, RecordFile& drugs, const SelectionScreen& scre
 void ShowDrug(Program& p, std::string_view title, int titleColumn, std::string_view searchText, DrugRecord& d,
               float professionalFee) {
   ShowTitle(p, title, titleColumn);
-  WriteAt(p, kNameRow, 1, kNamePrompt);
+  WriteAt(p, kDrugNamePromptAt, kNamePrompt);
   UseInputColors(p);
   p.screen().Write(searchText);
   UseNormalColors(p);
-  ShowRow(p, 6, "Drug Name:             ", d.DrugName);
-  ShowRow(p, 7, "Drug N. D. C.:         ", NdcText(d.Ndc));
-  ShowRow(p, 8, "Drug Strength:         ", d.Strength);
-  ShowRow(p, 9, "Drug Unit Of Measure:  ", d.UnitOfMeasure);
-  ShowRow(p, 10, "Drug Unit Cost:        ", Masked("###.###", d.UnitCost));
-  ShowRow(p, 11, "Drug Class:            ", std::string(1, d.DrugClass));
-  ShowRow(p, 12, "Maximum Refills:       ", Masked("##", int(d.MaximumRefills)));
-  ShowRow(p, 13, "Quantity On Hand       ", Masked("#######", int(d.QuantityOnHand)));
+  ShowRow(p, kDrugNameShownRow, "Drug Name:             ", d.DrugName);
+  ShowRow(p, kDrugNdcRow, "Drug N. D. C.:         ", NdcText(d.Ndc));
+  ShowRow(p, kDrugStrengthRow, "Drug Strength:         ", d.Strength);
+  ShowRow(p, kDrugUnitOfMeasureRow, "Drug Unit Of Measure:  ", d.UnitOfMeasure);
+  ShowRow(p, kDrugUnitCostRow, "Drug Unit Cost:        ", Masked("###.###", d.UnitCost));
+  ShowRow(p, kDrugClassRow, "Drug Class:            ", std::string(1, d.DrugClass));
+  ShowRow(p, kDrugMaximumRefillsRow, "Maximum Refills:       ", Masked("##", int(d.MaximumRefills)));
+  ShowRow(p, kDrugQuantityOnHandRow, "Quantity On Hand       ", Masked("#######", int(d.QuantityOnHand)));
   if (d.MarkUpType != 'P' && d.MarkUpType != 'F') d.MarkUpType = 'A';
   switch (d.MarkUpType) {
     case 'P':
-      ShowRow(p, 14, "Price Mark Up Type     ", "P (Percentage Mark Up)  ");
-      ShowRow(p, 15, "Mark Up Percentage     ", Masked("###.###", d.MarkUp));
+      ShowRow(p, kDrugMarkUpTypeRow, "Price Mark Up Type     ", "P (Percentage Mark Up)  ");
+      ShowRow(p, kDrugMarkUpRow, "Mark Up Percentage     ", Masked("###.###", d.MarkUp));
       break;
     case 'F':
-      ShowRow(p, 14, "Price Mark Up Type     ", "F (Fixed Amount Mark Up)");
-      ShowRow(p, 15, "Mark Up Amount         ", Masked("####.##", d.MarkUp));
+      ShowRow(p, kDrugMarkUpTypeRow, "Price Mark Up Type     ", "F (Fixed Amount Mark Up)");
+      ShowRow(p, kDrugMarkUpRow, "Mark Up Amount         ", Masked("####.##", d.MarkUp));
       break;
     default:
-      ShowRow(p, 14, "Price Mark Up Type     ", "A (Add Pro-Fee Mark Up) ");
-      ShowRow(p, 15, "Pro-Fee Amount         ", Masked("####.##", professionalFee));
+      ShowRow(p, kDrugMarkUpTypeRow, "Price Mark Up Type     ", "A (Add Pro-Fee Mark Up) ");
+      ShowRow(p, kDrugMarkUpRow, "Pro-Fee Amount         ", Masked("####.##", professionalFee));
       break;
   }
 }

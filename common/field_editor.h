@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/program.h"
+#include "common/screen_place.h"
 
 namespace vrd {
 
@@ -13,5 +14,9 @@ namespace vrd {
 // nor aligned) at (row, column). Returns which key ended it. Afterwards the current
 // colours are the normal colours and the field is shown in the input colours.
 FieldResult EditField(Program& p, int row, int column, FieldKind kind, std::string& text, int width);
+// The same at a named place.
+inline FieldResult EditField(Program& p, ScreenPlace at, FieldKind kind, std::string& text, int width) {
+  return EditField(p, at.row, at.column, kind, text, width);
+}
 
 }  // namespace vrd

@@ -1,6 +1,7 @@
 #include "common/hand_over.h"
 
 #include "common/parameters.h"
+#include "common/screen_places.h"
 #include "common/wrapped_text.h"
 
 namespace vrd {
@@ -14,15 +15,6 @@ Outcome EndToSystem(Program& p, int exitStatus) {
   return Outcome{Outcome::Kind::kEndToSystem, "", exitStatus};
 }
 
-namespace {
-
-// The failed hand-over is told below the ended program's screen: a title row, the host's reason
-// (it names the paths it tried) over the rows after it, and the key to press on the last row.
-constexpr int kFirstRow = 21;
-constexpr int kPromptRow = kScreenRows;
-
-}  // namespace
-
 int CarryOut(Host& host, const Outcome& outcome) {
   if (outcome.kind == Outcome::Kind::kEndToSystem) return outcome.exitStatus;
   Status s = host.Exec(outcome.programPath);
@@ -30,17 +22,17 @@ int CarryOut(Host& host, const Outcome& outcome) {
   Screen& screen = host.screen();
   // Blanked in the colours a run ends with; only the texts stand out.
   screen.SetColors(14, 0);
-  for (int row = kFirstRow; row <= kPromptRow; ++row) {
+  for (int row = kHandOverFirstRow; row <= kHandOverPromptRow; ++row) {
     screen.Locate(row, 1);
     screen.Write(std::string(kScreenColumns, ' '));
   }
   screen.SetColors(15, 4);
-  screen.Locate(kFirstRow, 1);
+  screen.Locate(kHandOverFirstRow, 1);
   screen.Write("Cannot start the program " + outcome.programPath);
-  WriteWrapped(screen, RowsFromTo(kFirstRow + 1, kPromptRow - 1), CapitalizedFirst(s.message()));
-  screen.Locate(kPromptRow, 1);
+  WriteWrapped(screen, RowsFromTo(kHandOverFirstRow + 1, kHandOverPromptRow - 1), CapitalizedFirst(s.message()));
+  screen.Locate(kHandOverPromptRow, 1);
   screen.Write("Press any Key");
-  screen.Locate(kPromptRow, 15);
+  screen.Locate(kHandOverPromptRow, kHandOverPromptCursorColumn);
   host.ReadKey();
   screen.SetColors(14, 0);
   return 1;

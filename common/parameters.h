@@ -6,6 +6,7 @@
 
 #include "common/lock_wait.h"
 #include "common/program.h"
+#include "common/screen_places.h"
 #include "host/files.h"
 
 namespace vrd {
@@ -40,7 +41,6 @@ Status LoadParameters(Program& program, bool withWorkFile);
 // SETTINGS.DAT's record 1 is read under a shared lock and written under an exclusive one, so
 // that no program reads a record half saved and two saves leave one whole record. A lock held
 // at another terminal is waited for a moment with a word on row kSettingsLockRow; then kLocked.
-inline constexpr int kSettingsLockRow = 24;
 // The one read of record 1 every program and vrd-check make: under the shared lock, the wait
 // for a save told as the caller tells it (kSettingsBeingSaved its words); without locks (or
 // when the lock fails otherwise) the record is read as it is. *locking, when given, is how the

@@ -2,6 +2,7 @@
 
 #include "common/printer_wait_line.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "common/wrapped_text.h"
 
 namespace vrd {
@@ -41,22 +42,22 @@ Status PrinterChannel::SendTextLine(std::string_view text) {
 namespace {
 
 constexpr const char* kFaultText = "Line Printer Fault - Please Put on line and Press any Key";
-constexpr int kFaultRow = 23;
 
 void ClearFaultRows(Program& p) {
   UseNormalColors(p);
-  ClearRows(p, kFaultRow, kFaultRow + 2);
+  ClearRows(p, kPrinterFaultRow, kPrinterFaultRow + 2);
 }
 
 // The fault and its reason; true when the user asks to try again, false on Esc.
 bool AskAfterFault(Program& p, const Status& refusal) {
-  p.screen().Locate(kFaultRow, 1);
+  p.screen().Locate(kPrinterFaultRow, 1);
   UseErrorColors(p);
   p.screen().WriteLine(kFaultText);
-  const int reasonRows = WriteWrapped(p, {kFaultRow + 1, kFaultRow + 2}, CapitalizedFirst(refusal.message()));
+  const int reasonRows =
+      WriteWrapped(p, {kPrinterFaultRow + 1, kPrinterFaultRow + 2}, CapitalizedFirst(refusal.message()));
   UseNormalColors(p);
-  if (reasonRows < 2) WriteAt(p, kFaultRow + 2, 1, "Esc gives the print up");
-  p.screen().Locate(kFaultRow, 59);
+  if (reasonRows < 2) WriteAt(p, kPrinterFaultRow + 2, 1, "Esc gives the print up");
+  p.screen().Locate(kPrinterFaultRow, kPrinterFaultCursorColumn);
   const Key key = p.host.ReadKey();
   ClearFaultRows(p);
   return key != keys::Esc;
@@ -97,12 +98,12 @@ Status PrintRun(Program& p, const std::function<Status(PrinterChannel&)>& send, 
 }
 
 void PaperPrompt(Program& p, std::string_view text) {
-  p.screen().Locate(20, 1);
+  p.screen().Locate(kPaperPromptRow, 1);
   UseNormalColors(p);
   p.screen().WriteLine(text);
-  p.screen().Locate(20, int(text.size()) + 2);
+  p.screen().Locate(kPaperPromptRow, int(text.size()) + 2);
   WaitForKey(p);
-  ClearLine(p, 20);
+  ClearLine(p, kPaperPromptRow);
 }
 
 }  // namespace vrd

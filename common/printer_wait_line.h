@@ -7,11 +7,10 @@
 #include <string>
 
 #include "common/program.h"
+#include "common/screen_places.h"
 #include "host/printer.h"
 
 namespace vrd {
-
-inline constexpr int kPrinterWaitRow = 24;
 
 // "Printing - waiting for the printer: 3 of 60 seconds"
 std::string PrinterWaitText(const PrinterWait& wait);

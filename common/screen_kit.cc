@@ -44,6 +44,12 @@ void WriteLineAt(Program& p, int row, int column, std::string_view text) {
   p.screen().WriteLine(text);
 }
 
+void WriteAt(Program& p, ScreenPlace at, std::string_view text) { WriteAt(p, at.row, at.column, text); }
+
+void WriteLineAt(Program& p, ScreenPlace at, std::string_view text) { WriteLineAt(p, at.row, at.column, text); }
+
+void MoveTo(Program& p, ScreenPlace at) { p.screen().Locate(at.row, at.column); }
+
 void ShowMessageAndWait(Program& p, int row, std::string_view text, int cursorColumn) {
   p.screen().Locate(row, 1);
   UseErrorColors(p);

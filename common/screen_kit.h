@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/program.h"
+#include "common/screen_place.h"
 
 namespace vrd {
 
@@ -28,6 +29,10 @@ void ShowTitle(Program& p, std::string_view title, int column);
 // Cursor to (row, column) and writes text, with or without a line end.
 void WriteAt(Program& p, int row, int column, std::string_view text);
 void WriteLineAt(Program& p, int row, int column, std::string_view text);
+// The same at a named place, and the cursor alone moved there.
+void WriteAt(Program& p, ScreenPlace at, std::string_view text);
+void WriteLineAt(Program& p, ScreenPlace at, std::string_view text);
+void MoveTo(Program& p, ScreenPlace at);
 
 // The message-and-wait sequence: text at (row, 1) in the error colours, the cursor at
 // cursorColumn of the same row (0: left where the text ends), the normal colours, one key,

@@ -5,6 +5,7 @@
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "common/wrapped_text.h"
 
 namespace vrd {
@@ -12,12 +13,6 @@ namespace vrd {
 namespace {
 
 constexpr int kDrugRecordLength = 82;
-
-// Below the question or message on row 8 the screen is free to its end: a host problem (a path
-// that cannot be used, a folder that is missing) names paths and may take several rows.
-constexpr int kFileProblemRow = 10;
-// The journal-off notice: rows 22 and 23, below every program's opening screen.
-constexpr int kJournalOffRow = 22;
 
 void ShowFileProblem(Program& p, const Status& s) {
   if (s.ok() || s.message().empty()) return;
@@ -28,7 +23,7 @@ void ShowFileProblem(Program& p, const Status& s) {
 
 void ShowNoValidFile(Program& p, const std::string& name, const Status& openStatus) {
   UseErrorColors(p);
-  WriteLineAt(p, 5, 1, "You have not run the DATAINIT program, or you have changed the data");
+  WriteLineAt(p, kNoValidFileAt, "You have not run the DATAINIT program, or you have changed the data");
   p.screen().WriteLine("directory.  In either case, I can't find a valid " + name + " file");
   ShowFileProblem(p, openStatus);
 }
@@ -54,10 +49,10 @@ Outcome EndForUnusableFile(Program& p, std::string_view what, const Status& why,
   screen.SetColors(14, 0);
   screen.Clear();
   screen.SetCursorVisible(true);
-  WriteAt(p, 5, 1, what);
-  // The reason names paths: rows 6 to 9 are its own, above the advice.
-  WriteWrapped(p, RowsFromTo(6, 9), CapitalizedFirst(why.message()));
-  WriteAt(p, 10, 1, advice);
+  WriteAt(p, kUnusableWhatAt, what);
+  // The reason names paths: its rows are its own, above the advice.
+  WriteWrapped(p, RowsFromTo(kUnusableReasonFirstRow, kUnusableReasonLastRow), CapitalizedFirst(why.message()));
+  WriteAt(p, kUnusableAdviceAt, advice);
   WaitForKey(p);
   return EndToSystem(p, 1);
 }
@@ -92,9 +87,9 @@ DrugFileCheck CheckMainDataFile(Program& p) {
     return check;
   }
   ShowNoValidFile(p, "DRUGS.DAT", s);
-  WriteLineAt(p, 8, 1, "Shall I run the DATAINIT program ?");
+  WriteLineAt(p, kRunDataInitQuestionAt, "Shall I run the DATAINIT program ?");
   std::string answer = "N";
-  EditField(p, 8, 34, KindYesNo, answer, 1);
+  EditField(p, kRunDataInitAnswerAt, KindYesNo, answer, 1);
   check.drugs.reset();
   if (answer == "Y") {
     check.outcome = HandOver(ProgramPath(p.parameters, "DATAINIT"));
@@ -102,8 +97,8 @@ DrugFileCheck CheckMainDataFile(Program& p) {
   }
   p.screen().Clear();
   UseNormalColors(p);
-  WriteAt(p, 12, 25, "I can't continue - Press any Key");
-  p.screen().Locate(12, 58);
+  WriteAt(p, kCannotContinueAt, "I can't continue - Press any Key");
+  MoveTo(p, kCannotContinueCursorAt);
   WaitForKey(p);
   check.outcome = EndToSystem(p, 1);
   return check;

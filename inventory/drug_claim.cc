@@ -4,12 +4,9 @@
 #include "common/lock_places.h"
 #include "common/no_locks_notice.h"
 #include "common/text.h"
+#include "inventory/screen_places.h"
 
 namespace vrd {
-
-namespace {
-constexpr int kNoticeRow = 21;  // rows 21 and 22 are free on the list screen
-}  // namespace
 
 DrugClaimAnswer DrugClaim::Take(Program& p, const DrugPickEntry& entry) {
   Release();
@@ -28,7 +25,7 @@ DrugClaimAnswer DrugClaim::Take(Program& p, const DrugPickEntry& entry) {
   // Told before anything is keyed: no count or receipt could be saved.
   if (s.code() == Status::Code::kNotPermitted)
     return {"DRUGS.DAT may only be read here, so no change can be saved - Press any Key"};
-  TellIfNoLocks(p, s, kNoticeRow);
+  TellIfNoLocks(p, s, stocker::kNoLocksNoticeRow);
   return {};
 }
 

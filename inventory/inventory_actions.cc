@@ -8,9 +8,13 @@
 #include "common/mask_format.h"
 #include "common/number_text.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "inventory/cost_rule.h"
+#include "inventory/screen_places.h"
 
 namespace vrd {
+
+using namespace stocker;
 
 namespace {
 
@@ -18,10 +22,6 @@ constexpr const char* kQuantityMask = "#######";
 constexpr const char* kCostMask = "####.###";
 constexpr const char* kUnitCostMask = "###.###";
 constexpr int64_t kMostOnHand = 9999999;
-
-constexpr int kCountMessageRow = 22;
-constexpr int kReceiptRow = 22;
-constexpr int kReceiptMessageRow = 23;
 
 // Why a new unit cost could not be kept, as the user is told it.
 std::string CostProblem(CostRuleResult::Kind kind) {
@@ -39,13 +39,13 @@ std::string CostProblem(CostRuleResult::Kind kind) {
 // The old stock value: quantity on hand times unit cost, in double precision.
 double StockValue(const DrugRecord& d) { return double(d.QuantityOnHand) * double(d.UnitCost); }
 
-// The new values on the drug screen: the quantity in the input colours on row 13, the unit
-// cost (as worked out, before it is stored as a single) in the normal colours on row 10.
+// The new values over the drug screen's own: the quantity in the input colours, the unit cost
+// (as worked out, before it is stored as a single) in the normal colours.
 void ShowNewValues(Program& p, const std::string& quantityText, double unitCost) {
   UseInputColors(p);
-  WriteAt(p, 13, 24, quantityText);
+  WriteAt(p, kDrugQuantityOnHandAt, quantityText);
   UseNormalColors(p);
-  WriteAt(p, 10, 24, Masked(kUnitCostMask, unitCost));
+  WriteAt(p, kDrugUnitCostAt, Masked(kUnitCostMask, unitCost));
 }
 
 // The keyed cost, read as the mask shows it, so that the cost used is the cost shown. A cost
@@ -55,13 +55,13 @@ double ReceivedCost(const std::string& keyed) {
   return shown.find('*') != std::string::npos ? ValueOfText(keyed) : ValueOfText(shown);
 }
 
-// Row 22's quantity, keyed until it is a whole number the stock can take that leaves something
+// The receipt's quantity, keyed until it is a whole number the stock can take that leaves something
 // on hand; then shown in the input colours.
 int KeyQuantityReceived(Program& p, const DrugRecord& d) {
   for (;;) {
-    WriteAt(p, kReceiptRow, 1, "Enter Quantity Received ");
+    WriteAt(p, kQuantityReceivedPromptAt, "Enter Quantity Received ");
     std::string text = Masked(kQuantityMask, 0);
-    if (EditField(p, kReceiptRow, 25, KindWholeNumber, text, 7) != ResultAccepted) continue;
+    if (EditField(p, kQuantityReceivedAt, KindWholeNumber, text, 7) != ResultAccepted) continue;
     const int received = RoundToInt32(ValueOfText(text));
     const int64_t total = int64_t(d.QuantityOnHand) + received;
     if (received < 0 || total > kMostOnHand) {
@@ -74,19 +74,19 @@ int KeyQuantityReceived(Program& p, const DrugRecord& d) {
       continue;
     }
     UseInputColors(p);
-    WriteAt(p, kReceiptRow, 25, FormatMask(kQuantityMask, text));
+    WriteAt(p, kQuantityReceivedAt, FormatMask(kQuantityMask, text));
     UseNormalColors(p);
     return received;
   }
 }
 
-// Row 22's cost, keyed until it lies within 0.001 to 9999.999; then shown in the input colours.
+// The receipt's cost, keyed until it lies within 0.001 to 9999.999; then shown in the input colours.
 // False when Up asks for the quantity again.
 bool KeyReceivedCost(Program& p, double* cost) {
   for (;;) {
-    WriteAt(p, kReceiptRow, 35, "Enter Cost of Quantity Received          ");
+    WriteAt(p, kCostReceivedPromptAt, "Enter Cost of Quantity Received          ");
     std::string costText = Masked(kCostMask, 0);
-    const FieldResult r = EditField(p, kReceiptRow, 67, KindDecimal, costText, 8);
+    const FieldResult r = EditField(p, kCostReceivedAt, KindDecimal, costText, 8);
     if (r == ResultUp) return false;
     if (r != ResultAccepted) continue;
     *cost = ReceivedCost(costText);
@@ -101,7 +101,7 @@ bool KeyReceivedCost(Program& p, double* cost) {
       continue;
     }
     UseInputColors(p);
-    WriteAt(p, kReceiptRow, 67, FormatMask(kCostMask, costText));
+    WriteAt(p, kCostReceivedAt, FormatMask(kCostMask, costText));
     UseNormalColors(p);
     return true;
   }
@@ -128,7 +128,7 @@ ActionEnd BookReceipt(Program& p, DrugRecord& d, int received, double cost) {
 ActionEnd EnterCurrentInventory(Program& p, DrugRecord& d) {
   for (;;) {
     std::string text = Masked(kQuantityMask, int(d.QuantityOnHand));
-    if (EditField(p, 13, 24, KindWholeNumber, text, 7) != ResultAccepted) continue;
+    if (EditField(p, kDrugQuantityOnHandAt, KindWholeNumber, text, 7) != ResultAccepted) continue;
     const std::string shown = FormatMask(kQuantityMask, text);
     const int q = RoundToInt32(ValueOfText(shown));
     if (q < 0) {

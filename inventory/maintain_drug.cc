@@ -10,25 +10,26 @@
 #include "common/number_text.h"
 #include "common/screen_kit.h"
 #include "inventory/inventory_actions.h"
+#include "inventory/screen_places.h"
 #include "inventory/stock_journal.h"
 
 namespace vrd {
 
-namespace {
+using namespace stocker;
 
-constexpr int kMenuRow = 20;
+namespace {
 
 // The menu: 1 or 2, or 0 when the user leaves the drug with Esc.
 int AskAction(Program& p) {
   for (;;) {
     UseNormalColors(p);
-    ClearRows(p, 17, 21);
-    WriteAt(p, 17, 1, " 1 = Enter Current Inventory");
-    WriteAt(p, 18, 1, " 2 = Enter Received Inventory");
+    ClearRows(p, kMenuFirstRow, kMenuLastRow);
+    WriteAt(p, kCurrentInventoryChoiceAt, " 1 = Enter Current Inventory");
+    WriteAt(p, kReceivedInventoryChoiceAt, " 2 = Enter Received Inventory");
     for (;;) {
-      WriteAt(p, kMenuRow, 1, "Select Action Wanted ");
+      WriteAt(p, kMenuPromptAt, "Select Action Wanted ");
       std::string text = "2";
-      const FieldResult r = EditField(p, kMenuRow, 23, KindWholeNumber, text, 1);
+      const FieldResult r = EditField(p, kActionAt, KindWholeNumber, text, 1);
       if (r == ResultEscape) return 0;
       if (r != ResultAccepted) continue;
       const int action = RoundToInt32(ValueOfText(text));
@@ -55,28 +56,30 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
                        const DrugRecord& work, const std::vector<StockAction>& actions) {
   for (;;) {
     UseNormalColors(p);
-    ClearRows(p, 17, 22);
-    WriteAt(p, kMenuRow, 1, "More Changes ?");
+    ClearRows(p, kMenuFirstRow, kQuestionClearLastRow);
+    WriteAt(p, kMenuPromptAt, "More Changes ?");
     std::string answer = "N";
-    const FieldResult r = EditField(p, kMenuRow, 16, KindYesNo, answer, 1);
+    const FieldResult r = EditField(p, kMoreChangesAt, KindYesNo, answer, 1);
     if (answer[0] == 'Y') return MoreEnd::kMenu;
     if (r == ResultEscape) {
-      WriteAt(p, kMenuRow, 1, "Ignore these changes ?");
+      WriteAt(p, kMenuPromptAt, "Ignore these changes ?");
       std::string ignore = "Y";
-      if (EditField(p, kMenuRow, 24, KindYesNo, ignore, 1) == ResultAccepted && ignore[0] == 'Y')
+      if (EditField(p, kIgnoreChangesAt, KindYesNo, ignore, 1) == ResultAccepted && ignore[0] == 'Y')
         return MoreEnd::kDropped;
       continue;
     }
     if (r != ResultAccepted) continue;
     // A file no longer in place is refused before anything, its journal line too, is written.
     if (CheckFileInPlace(drugs.file()).code() == Status::Code::kReplaced) {
-      ShowMessageAndWait(p, 22, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
       return MoreEnd::kFileGone;
     }
     std::string line;
     const Status journaled = Journal(p, StockSaveEvent(recordNumber, drug, work, actions), &line);
     if (!journaled.ok()) {
-      ShowMessageAndWait(p, 22, "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
       continue;
     }
     const Status s = WriteDrug(drugs, recordNumber, work);
@@ -84,12 +87,13 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     JournalFailedWrite(p, line, "DRUGS.DAT", s, StockSubject(recordNumber, drug));
     if (s.code() == Status::Code::kReplaced) {
       // Another try would meet the same old file: nothing can be saved in this run.
-      ShowMessageAndWait(p, 22, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow,
+                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
       return MoreEnd::kFileGone;
     }
     // The file still holds the old record; the changes stay in memory so the save can be
     // tried again, or dropped through "Ignore these changes ?".
-    ShowMessageAndWait(p, 22, SaveProblem(s));
+    ShowMessageAndWait(p, kSaveMessageRow, SaveProblem(s));
   }
 }
 
@@ -105,8 +109,8 @@ DrugVisitEnd MaintainDrug(Program& p, RecordFile& drugs, int16_t recordNumber, c
     const ActionEnd done = action == 1 ? EnterCurrentInventory(p, work) : EnterReceivedInventory(p, work);
     if (done == ActionEnd::kDone) actions.push_back(action == 1 ? CountAction(work) : ReceiptAction(before, work));
     if (done == ActionEnd::kAbandoned) {
-      // The menu blanks rows 17 to 21 only: a receipt given up leaves its prompts on row 22.
-      ClearLine(p, 22);
+      // The menu blanks its own rows only: a receipt given up leaves its prompts on its row.
+      ClearLine(p, kReceiptRow);
       continue;
     }
     switch (AskMoreChanges(p, drugs, recordNumber, drug, work, actions)) {

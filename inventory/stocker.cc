@@ -5,20 +5,20 @@
 #include "common/start_up.h"
 #include "inventory/drug_claim.h"
 #include "inventory/maintain_drug.h"
+#include "inventory/screen_places.h"
 
 namespace vrd {
 
 namespace {
 
 constexpr const char* kTitle = " DRUG INVENTORY MAINTENANCE ";
-constexpr int kTitleColumn = 25;
 
 SelectionScreen StockerScreen() {
   SelectionScreen s;
   s.listTitle = kTitle;
-  s.listTitleColumn = kTitleColumn;
+  s.listTitleColumn = stocker::kTitleColumn;
   s.showTitle = " DRUG FILE MAINTENANCE ";
-  s.showTitleColumn = 25;
+  s.showTitleColumn = stocker::kDrugScreenTitleColumn;
   return s;
 }
 
@@ -37,7 +37,7 @@ void MaintainInventory(Program& p, RecordFile& drugs) {
     const DrugVisitEnd visit = MaintainDrug(p, drugs, choice.recordNumber, choice.record);
     claim.Release();
     if (visit == DrugVisitEnd::kFileGone) return;
-    ShowTitle(p, kTitle, kTitleColumn);
+    ShowTitle(p, kTitle, stocker::kTitleColumn);
   }
 }
 
@@ -45,7 +45,7 @@ void MaintainInventory(Program& p, RecordFile& drugs) {
 
 Outcome RunStocker(Host& host) {
   Program p(host, "STOCKER");
-  if (auto end = StartProgram(p, kTitle, kTitleColumn, false)) return *end;
+  if (auto end = StartProgram(p, kTitle, stocker::kTitleColumn, false)) return *end;
   DrugFileCheck check = CheckMainDataFile(p);
   if (check.outcome) return *check.outcome;
   MaintainInventory(p, *check.drugs);

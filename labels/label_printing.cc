@@ -8,8 +8,11 @@
 #include "common/wrapped_text.h"
 #include "labels/label_lines.h"
 #include "labels/rx_journal.h"
+#include "labels/screen_places.h"
 
 namespace vrd {
+
+using namespace rxcopy;
 
 namespace {
 
@@ -31,21 +34,21 @@ Status PrintOnce(Program& p, const LabelLines& label) {
 
 void ClearFailureRows(Program& p) {
   UseNormalColors(p);
-  ClearRows(p, 22, 25);
+  ClearRows(p, kQuestionRow, kFailureLastRow);
 }
 
-// The reason takes row 23 and, when it is longer, rows 24 and 25; the question is on row 22.
+// The reason takes the row below the question and, when it is longer, the two after it.
 bool AskToTryAgain(Program& p, const Status& failure) {
   const std::string text =
       "Label printing failed: " +
       (failure.message().empty() ? std::string("the printer did not take the label") : failure.message());
   ClearFailureRows(p);
   UseErrorColors(p);
-  WriteWrapped(p, {23, 24, 25}, text);
+  WriteWrapped(p, kFailureReasonRows, text);
   UseNormalColors(p);
-  WriteAt(p, 22, 1, "Try printing again ?");
+  WriteAt(p, kTryAgainQuestionAt, "Try printing again ?");
   std::string answer = "N";
-  if (EditField(p, 22, 22, KindYesNo, answer, 1) == ResultEscape || answer != "Y") return false;
+  if (EditField(p, kTryAgainAnswerAt, KindYesNo, answer, 1) == ResultEscape || answer != "Y") return false;
   ClearFailureRows(p);
   return true;
 }
@@ -56,7 +59,7 @@ Status PrintLabels(Program& p, const LabelData& data) {
   const LabelLines label(data, p.parameters);
   for (;;) {
     Status s = PrintOnce(p, label);
-    JournalOrTell(p, RxLabelEvent(data.prescription, p.parameters.LabelCount, s), 23);
+    JournalOrTell(p, RxLabelEvent(data.prescription, p.parameters.LabelCount, s), kJournalNoticeRow);
     if (s.ok() || !AskToTryAgain(p, s)) return s;
   }
 }

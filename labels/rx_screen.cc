@@ -4,8 +4,11 @@
 #include "common/mask_format.h"
 #include "common/screen_kit.h"
 #include "common/text.h"
+#include "labels/screen_places.h"
 
 namespace vrd {
+
+using namespace rxcopy;
 
 namespace {
 
@@ -24,9 +27,10 @@ void LabelAndValue(Program& p, int row, const char* label, const std::string& va
   Value(p, value, true);
 }
 
-void LabelThenValueAt(Program& p, int row, int column, const char* label, int valueColumn, const std::string& value) {
-  WriteLineAt(p, row, column, label);
-  p.screen().Locate(row, valueColumn);
+void LabelThenValueAt(Program& p, ScreenPlace labelAt, const char* label, ScreenPlace valueAt,
+                      const std::string& value) {
+  WriteLineAt(p, labelAt, label);
+  MoveTo(p, valueAt);
   Value(p, value, true);
 }
 
@@ -34,34 +38,35 @@ void LabelThenValueAt(Program& p, int row, int column, const char* label, int va
 
 void ShowPrescription(Program& p, const PrescriptionRecord& rx, const std::string& patientName) {
   UseNormalColors(p);
-  LabelAndValue(p, 2, "Patient Name    ", patientName);
-  LabelAndValue(p, 3, "Doctor's Name   ", Trim(rx.DoctorName));
-  LabelAndValue(p, 4, "Drug Name       ", Trim(rx.DrugName));
-  WriteAt(p, 5, 7, "STRENGTH: ");
+  LabelAndValue(p, kPatientNameRow, "Patient Name    ", patientName);
+  LabelAndValue(p, kDoctorNameRow, "Doctor's Name   ", Trim(rx.DoctorName));
+  LabelAndValue(p, kDrugNameRow, "Drug Name       ", Trim(rx.DrugName));
+  WriteAt(p, kStrengthAt, "STRENGTH: ");
   Value(p, rx.Strength, false);
   p.screen().Write("  UNIT OF MEASURE: ");
   Value(p, rx.UnitOfMeasure, false);
   p.screen().Write("  UNIT COST: ");
   Value(p, Masked("###.###", rx.UnitCost), true);
-  LabelThenValueAt(p, 7, 1, "AUTHORIZED REFILLS", 21, Masked("##", int(rx.AuthorizedRefills)));
-  LabelThenValueAt(p, 7, 31, "CURRENT REFILL", 47, Masked("##", int(rx.CurrentRefill)));
-  LabelThenValueAt(p, 7, 52, "R/X EXP. DATE:", 68, DateNumberToText(rx.ExpirationDate));
-  // The line end after the expiry date left the cursor at row 8, column 1.
+  LabelThenValueAt(p, kAuthorizedRefillsAt, "AUTHORIZED REFILLS", kAuthorizedRefillsValueAt,
+                   Masked("##", int(rx.AuthorizedRefills)));
+  LabelThenValueAt(p, kCurrentRefillAt, "CURRENT REFILL", kCurrentRefillValueAt, Masked("##", int(rx.CurrentRefill)));
+  LabelThenValueAt(p, kExpiryDateAt, "R/X EXP. DATE:", kExpiryDateValueAt, DateNumberToText(rx.ExpirationDate));
+  // The line end after the expiry date left the cursor at column 1 of the row after it.
   p.screen().WriteLine("UNITS DISPENSED");
-  p.screen().Locate(8, 17);
+  MoveTo(p, kUnitsDispensedValueAt);
   Value(p, Masked("####", int(rx.UnitsDispensed)), true);
-  LabelThenValueAt(p, 8, 44, "ISSUED R/X PRICE ", 62, Masked("####.##", rx.IssuedPrice));
+  LabelThenValueAt(p, kIssuedPriceAt, "ISSUED R/X PRICE ", kIssuedPriceValueAt, Masked("####.##", rx.IssuedPrice));
 }
 
 void ShowStoredDirections(Program& p, const std::string& directions) {
   constexpr size_t kPerRow = 64;
-  WriteAt(p, 9, 7, "SIG");
+  WriteAt(p, kSigLabelAt, "SIG");
   UseInputColors(p);
-  for (int row = 10; row <= 12; ++row) {
-    const size_t from = size_t(row - 10) * kPerRow;
+  for (int row = kStoredDirectionsFirstRow; row <= kStoredDirectionsLastRow; ++row) {
+    const size_t from = size_t(row - kStoredDirectionsFirstRow) * kPerRow;
     if (from >= directions.size()) break;
-    const size_t n = row == 12 ? std::string::npos : kPerRow;
-    WriteAt(p, row, 7, directions.substr(from, n));
+    const size_t n = row == kStoredDirectionsLastRow ? std::string::npos : kPerRow;
+    WriteAt(p, row, kStoredDirectionsColumn, directions.substr(from, n));
   }
   UseNormalColors(p);
 }
@@ -72,11 +77,11 @@ void ShowSigLines(Program& p, const std::vector<std::string>& lines) {
   for (size_t i = 1; i <= lines.size(); ++i) {
     const int line = int(i);
     if (!twoColumns)
-      WriteAt(p, 12 + line, 20, lines[i - 1]);
-    else if (line <= 8)
-      WriteAt(p, 12 + line, 3, lines[i - 1]);
+      WriteAt(p, kSigLinesRowBefore + line, kSigLineColumn, lines[i - 1]);
+    else if (line <= kSigLeftLines)
+      WriteAt(p, kSigLinesRowBefore + line, kSigLeftColumn, lines[i - 1]);
     else
-      WriteAt(p, line + 4, 43, lines[i - 1]);
+      WriteAt(p, kSigLinesRowBefore + line - kSigLeftLines, kSigRightColumn, lines[i - 1]);
   }
 }
 

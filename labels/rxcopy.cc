@@ -18,42 +18,38 @@
 #include "labels/rx_journal.h"
 #include "labels/rx_screen.h"
 #include "common/sig_text.h"
+#include "labels/screen_places.h"
 
 namespace vrd {
 
-namespace {
+using namespace rxcopy;
 
-// The rows where problems with the data behind a prescription that can still be shown are
-// listed, in the error colours: rows the prescription screen leaves free (row 22 holds the
-// question, row 23 the printer's fault).
-const std::vector<int> kDataWarningRows = {21, 24, 25};
-// Below the not-found message on row 7: rows nothing has been written on yet.
-const std::vector<int> kDataFaultRows = {9, 10, 11};
+namespace {
 
 // Asks for the R/X number; false when the user leaves.
 bool AskRxNumber(Program& p, int32_t* rxNumber) {
   for (;;) {
     std::string text(6, ' ');
     UseNormalColors(p);
-    WriteLineAt(p, 22, 1, "Press ESC to Exit");
-    WriteLineAt(p, 4, 1, "Enter R/X Number");
-    const FieldResult ended = EditField(p, 4, 18, KindWholeNumber, text, 6);
+    WriteLineAt(p, kExitHintAt, "Press ESC to Exit");
+    WriteLineAt(p, kRxNumberPromptAt, "Enter R/X Number");
+    const FieldResult ended = EditField(p, kRxNumberAt, KindWholeNumber, text, 6);
     if (ended == ResultUp || ended == ResultEscape) return false;
     if (ended == ResultDown) continue;
     UseNormalColors(p);
-    ClearLine(p, 22);
+    ClearLine(p, kExitHintAt.row);
     *rxNumber = RoundToInt32(ValueOfText(Trim(text)));
     return true;
   }
 }
 
-// A lookup that failed: the reason the data gave, if any, then the message at row 7 and a key.
+// A lookup that failed: the reason the data gave, if any, then the message and a key.
 void ShowNotFound(Program& p, const char* message, const std::string& problem) {
   if (!problem.empty()) {
     UseErrorColors(p);
     WriteWrapped(p, kDataFaultRows, "Data fault: " + problem);
   }
-  p.screen().Locate(7, 1);
+  MoveTo(p, kNotFoundAt);
   UseErrorColors(p);
   p.screen().Write(message);
   WaitForKey(p);
@@ -112,7 +108,7 @@ void ReadLabelFiles(Program& p, LabelData& label, LabelReading& reading) {
 // print them (expanded through SIGDESC.DAT, wrapped to the layout), then the warnings. False
 // when the label layout cannot be read: there is then nothing to print.
 bool ShowLabelScreen(Program& p, LabelData& label, const LabelReading& reading) {
-  ShowTitle(p, " REPRINT RX LABEL ", 31);
+  ShowTitle(p, " REPRINT RX LABEL ", kTitleColumn);
   ShowPrescription(p, label.prescription, reading.patientName);
   SigTable table;
   // Without SIGDESC.DAT the table is empty and the directions are shown and printed as stored,
@@ -126,16 +122,16 @@ bool ShowLabelScreen(Program& p, LabelData& label, const LabelReading& reading) 
   ShowDataWarnings(p, reading.warnings);
   if (layoutLoaded.ok()) return true;
   // Without a layout there is nothing to place; printing would only feed blank paper.
-  ShowMessageAndWait(p, 22, "SORRY - The label layout (LABEL.DAT) cannot be read - Press any Key ", 0);
+  ShowMessageAndWait(p, kQuestionRow, "SORRY - The label layout (LABEL.DAT) cannot be read - Press any Key ", 0);
   return false;
 }
 
 // "REPRINT THIS LABEL ?" and, on anything but N, the labels.
 void OfferReprint(Program& p, const LabelData& label) {
   UseNormalColors(p);
-  WriteAt(p, 22, 1, "REPRINT THIS LABEL ?");
+  WriteAt(p, kReprintQuestionAt, "REPRINT THIS LABEL ?");
   std::string answer = "N";
-  EditField(p, 22, 22, KindYesNo, answer, 1);
+  EditField(p, kReprintAnswerAt, KindYesNo, answer, 1);
   // A failed print has been shown and the user has chosen not to try again; RXCOPY goes back to
   // the menu either way.
   if (answer != "N") PrintLabels(p, label).Ignore();
@@ -145,7 +141,7 @@ void OfferReprint(Program& p, const LabelData& label) {
 
 Outcome RunRxCopy(Host& host) {
   Program p(host, "RXCOPY");
-  if (auto end = StartProgram(p, " REPRINT RX LABEL ", 31, false)) return *end;
+  if (auto end = StartProgram(p, " REPRINT RX LABEL ", kTitleColumn, false)) return *end;
   if (auto end = ClaimDataSet(p, "RXINDEX.DAT")) return *end;
   std::unique_ptr<RecordFile> rxIndex, presFile;
   Status opened = OpenRecordFile(host.files(), p.catalogue.PathOf("RXINDEX.DAT"), OpenMode::kReadWrite,
@@ -174,7 +170,7 @@ Outcome RunRxCopy(Host& host) {
   LabelReading reading;
   ReadLabelFiles(p, label, reading);
   const bool printable = ShowLabelScreen(p, label, reading);
-  JournalOrTell(p, RxViewEvent(label.prescription), 23);
+  JournalOrTell(p, RxViewEvent(label.prescription), kJournalNoticeRow);
   if (printable) OfferReprint(p, label);
   return ReturnToLauncher(p);
 }

@@ -1,9 +1,11 @@
-// Where each of the fifteen fields of the parameter screen is keyed, and how.
+// Where each of the fifteen fields of the parameter screen is keyed, and how; where the
+// screen's labels, its colour samples and its messages stand.
 #pragma once
 
 #include <array>
 
 #include "common/program.h"
+#include "common/screen_place.h"
 
 namespace vrd {
 
@@ -43,6 +45,64 @@ inline constexpr int kLabelCountField = 12;
 inline constexpr int kFeeField = 13;
 inline constexpr int kCondensedField = 14;
 inline constexpr int kRefillField = 15;
+
+// The labels of the screen, each in the colours it shows.
+enum class LabelColors { kTitle, kNormal, kInput, kError };
+
+struct LabelPlace {
+  int row;
+  int column;
+  const char* text;
+  LabelColors colors;
+};
+
+inline constexpr LabelPlace kLabelPlaces[] = {
+    {3, 1, "DATA DIRECTORY NAME:     ", LabelColors::kNormal},
+    {5, 1, "PROGRAM DIRECTORY NAME:  ", LabelColors::kNormal},
+    {7, 1, "PROGRAM TITLE FOREGROUND COLOR  ", LabelColors::kTitle},
+    {8, 1, "PROGRAM TITLE BACKGROUND COLOR  ", LabelColors::kTitle},
+    {10, 1, "NORMAL FOREGROUND COLOR         ", LabelColors::kNormal},
+    {11, 1, "NORMAL BACKGROUND COLOR         ", LabelColors::kNormal},
+    {13, 1, "INPUT FIELD FOREGROUND COLOR    ", LabelColors::kInput},
+    {14, 1, "INPUT FIELD BACKGROUND COLOR    ", LabelColors::kInput},
+    {16, 1, "ERROR MESSAGE FOREGROUND COLOR  ", LabelColors::kError},
+    {17, 1, "ERROR MESSAGE BACKGROUND COLOR  ", LabelColors::kError},
+    {7, 41, "LAST R/X NUMBER USED", LabelColors::kNormal},
+    {9, 41, "NORMAL NUMBER OF LABELS", LabelColors::kNormal},
+    {11, 41, "CURRENT SERVICE DATE", LabelColors::kNormal},
+    {13, 41, "PROFESSIONAL FEE", LabelColors::kNormal},
+    {15, 41, "USE CONDENSED PRINT ON LABELS", LabelColors::kNormal},
+    {17, 41, "USE ALPHABETIC 'REFILL' ON LABEL", LabelColors::kNormal},
+    {21, 1, "AVAILABLE FOREGROUND COLORS", LabelColors::kNormal},
+    {21, 51, "AVAILABLE BACKGROUND COLORS", LabelColors::kNormal},
+    {22, 1, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15", LabelColors::kNormal},
+    {22, 51, "  1  2  3  4  5  6  7  8", LabelColors::kNormal},
+};
+
+inline constexpr ScreenPlace kTitleAt{1, 25};
+// The service date is shown, not keyed.
+inline constexpr ScreenPlace kServiceDateAt{11, 65};
+// The colour samples, below their numbers.
+inline constexpr ScreenPlace kForegroundSamplesAt{23, 1};
+inline constexpr ScreenPlace kBackgroundSamplesAt{23, 51};
+
+// Rows of the field-check messages and of the confirmation.
+inline constexpr int kMessageRow = 19;
+inline constexpr int kSecondMessageRow = 20;
+inline constexpr int kSatisfiedAnswerColumn = 32;
+inline constexpr int kSaveAgainHintColumn = 35;
+inline constexpr int kReplacedPromptCursorColumn = 15;
+inline constexpr int kNoChangesCursorColumn = 33;
+// After the save: the message rows and the colour samples cleared, rows 19 to 23, and the
+// question of new data files on row 21.
+inline constexpr int kAfterSaveClearFirstRow = 19;
+inline constexpr int kAfterSaveClearLastRow = 23;
+inline constexpr ScreenPlace kNewDataFilesQuestionAt{21, 1};
+inline constexpr ScreenPlace kNewDataFilesAnswerAt{21, 57};
+// Below the colour samples: the host's reason for a failed save, and the notices of a folder
+// without record locks and of the journal off.
+inline constexpr int kHostReasonRow = 24;
+inline constexpr int kNoticeRow = 24;
 
 inline const FieldPlace& PlaceOf(int field) { return kFieldPlaces[size_t(field - 1)]; }
 inline bool IsColorField(int field) { return field >= kFirstColorField && field <= kLastColorField; }

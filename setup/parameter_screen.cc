@@ -8,44 +8,12 @@ namespace vrd {
 
 namespace {
 
-enum class Scheme { kTitle, kNormal, kInput, kError };
-
-struct Label {
-  int row;
-  int column;
-  const char* text;
-  Scheme colors;
-};
-
-constexpr Label kLabels[] = {
-    {3, 1, "DATA DIRECTORY NAME:     ", Scheme::kNormal},
-    {5, 1, "PROGRAM DIRECTORY NAME:  ", Scheme::kNormal},
-    {7, 1, "PROGRAM TITLE FOREGROUND COLOR  ", Scheme::kTitle},
-    {8, 1, "PROGRAM TITLE BACKGROUND COLOR  ", Scheme::kTitle},
-    {10, 1, "NORMAL FOREGROUND COLOR         ", Scheme::kNormal},
-    {11, 1, "NORMAL BACKGROUND COLOR         ", Scheme::kNormal},
-    {13, 1, "INPUT FIELD FOREGROUND COLOR    ", Scheme::kInput},
-    {14, 1, "INPUT FIELD BACKGROUND COLOR    ", Scheme::kInput},
-    {16, 1, "ERROR MESSAGE FOREGROUND COLOR  ", Scheme::kError},
-    {17, 1, "ERROR MESSAGE BACKGROUND COLOR  ", Scheme::kError},
-    {7, 41, "LAST R/X NUMBER USED", Scheme::kNormal},
-    {9, 41, "NORMAL NUMBER OF LABELS", Scheme::kNormal},
-    {11, 41, "CURRENT SERVICE DATE", Scheme::kNormal},
-    {13, 41, "PROFESSIONAL FEE", Scheme::kNormal},
-    {15, 41, "USE CONDENSED PRINT ON LABELS", Scheme::kNormal},
-    {17, 41, "USE ALPHABETIC 'REFILL' ON LABEL", Scheme::kNormal},
-    {21, 1, "AVAILABLE FOREGROUND COLORS", Scheme::kNormal},
-    {21, 51, "AVAILABLE BACKGROUND COLORS", Scheme::kNormal},
-    {22, 1, "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15", Scheme::kNormal},
-    {22, 51, "  1  2  3  4  5  6  7  8", Scheme::kNormal},
-};
-
-void UseScheme(Program& p, Scheme scheme) {
-  switch (scheme) {
-    case Scheme::kTitle: UseTitleColors(p); break;
-    case Scheme::kNormal: UseNormalColors(p); break;
-    case Scheme::kInput: UseInputColors(p); break;
-    case Scheme::kError: UseErrorColors(p); break;
+void UseLabelColors(Program& p, LabelColors colors) {
+  switch (colors) {
+    case LabelColors::kTitle: UseTitleColors(p); break;
+    case LabelColors::kNormal: UseNormalColors(p); break;
+    case LabelColors::kInput: UseInputColors(p); break;
+    case LabelColors::kError: UseErrorColors(p); break;
   }
 }
 
@@ -79,7 +47,7 @@ void PaintValues(SettingsSession& s) {
   }
   // The service date is shown only: it is set by the save.
   UseNormalColors(s.p);
-  WriteAt(s.p, 11, 65, s.p.parameters.ServiceDate);
+  WriteAt(s.p, kServiceDateAt, s.p.parameters.ServiceDate);
 }
 
 }  // namespace
@@ -119,11 +87,11 @@ void ParameterScreen(SettingsSession& s) {
   Program& p = s.p;
   BlackBackgroundsAsZero black(p.colors);
   UseTitleColors(p);
-  p.screen().Locate(1, 25);
+  MoveTo(p, kTitleAt);
   p.screen().SetCursorVisible(true);
   p.screen().Write(" VRD USER SELECTED PARAMETERS ");
-  for (const Label& label : kLabels) {
-    UseScheme(p, label.colors);
+  for (const LabelPlace& label : kLabelPlaces) {
+    UseLabelColors(p, label.colors);
     WriteAt(p, label.row, label.column, label.text);
   }
   PaintValues(s);
@@ -132,12 +100,12 @@ void ParameterScreen(SettingsSession& s) {
 
 void DrawColorSamples(Program& p) {
   Screen& screen = p.screen();
-  screen.Locate(23, 1);
+  screen.Locate(kForegroundSamplesAt.row, kForegroundSamplesAt.column);
   for (int fg = 1; fg <= 15; ++fg) {
     screen.SetColors(fg, 0);
     screen.Write("\xdb\xdb\xdb");
   }
-  screen.Locate(23, 51);
+  screen.Locate(kBackgroundSamplesAt.row, kBackgroundSamplesAt.column);
   for (int bg = 1; bg <= 8; ++bg) {
     screen.SetColors(0, bg == 8 ? 0 : bg);
     screen.Write("   ");

@@ -135,8 +135,8 @@ Outcome RunSettings(Host& host) {
   DrawColorSamples(s.p);
   if (!s.edit.versionRepair.ok()) ReportVersionRepairFailure(s);
   if (!CheckDirectoryFields(s.p.parameters).ok()) ReportDamagedDirectory(s);
-  TellIfNoLocks(s.p, s.edit.locking, 24, "this start folder");  // rows 21 to 23 hold the colour samples
-  TellIfJournalOff(s.p, 24);
+  TellIfNoLocks(s.p, s.edit.locking, kNoticeRow, "this start folder");
+  TellIfJournalOff(s.p, kNoticeRow);
   return RunDialogue(s);
 }
 

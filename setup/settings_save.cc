@@ -5,15 +5,16 @@
 #include "common/screen_kit.h"
 #include "common/text.h"
 #include "common/wrapped_text.h"
+#include "setup/field_places.h"
 
 namespace vrd {
 
 Confirmation Confirm(SettingsSession& s, bool afterFailedSave) {
   Program& p = s.p;
   WriteLineAt(p, kMessageRow, 1, "SATISFIED WITH THESE ANSWERS ?");
-  if (afterFailedSave) WriteAt(p, kMessageRow, 35, "(Y TRIES THE SAVE AGAIN, ESC LEAVES)");
+  if (afterFailedSave) WriteAt(p, kMessageRow, kSaveAgainHintColumn, "(Y TRIES THE SAVE AGAIN, ESC LEAVES)");
   std::string answer = "N";
-  const FieldResult ended = EditField(p, kMessageRow, 32, KindYesNo, answer, 1);
+  const FieldResult ended = EditField(p, kMessageRow, kSatisfiedAnswerColumn, KindYesNo, answer, 1);
   if (answer == "Y") return Confirmation::kSave;
   UseNormalColors(p);
   ClearLine(p, kMessageRow);
@@ -92,7 +93,6 @@ Status SaveParameters(SettingsSession& s, const ParameterRecord& record) {
 
 namespace {
 constexpr const char* kDiskError = "THE DISK REPORTED AN ERROR";
-constexpr int kHostReasonRow = 24;  // rows 21 to 23 hold the colour samples
 }  // namespace
 
 std::string FailureInWords(const Status& failure) {
@@ -117,7 +117,7 @@ void ShowHostReason(SettingsSession& s, const Status& failure) {
 
 void ClearHostReason(SettingsSession& s) {
   UseNormalColors(s.p);
-  for (int i = 0; i < s.hostReasonRows; ++i) ClearLine(s.p, kHostReasonRow + i);
+  ClearRows(s.p, kHostReasonRow, kHostReasonRow + s.hostReasonRows - 1);
   s.hostReasonRows = 0;
 }
 
@@ -133,11 +133,11 @@ Outcome AfterSave(SettingsSession& s) {
   Program& p = s.p;
   s.edit.file.reset();
   UseNormalColors(p);
-  ClearRows(p, 19, 23);
+  ClearRows(p, kAfterSaveClearFirstRow, kAfterSaveClearLastRow);
   ClearHostReason(s);
-  WriteAt(p, 21, 1, "Do you want to create a NEW set of VRD data files now ?");
+  WriteAt(p, kNewDataFilesQuestionAt, "Do you want to create a NEW set of VRD data files now ?");
   std::string answer = "N";
-  EditField(p, 21, 57, KindYesNo, answer, 1);
+  EditField(p, kNewDataFilesAnswerAt, KindYesNo, answer, 1);
   // Only a "Y" starts DATAINIT, which makes new, empty data files: a field rubbed out with
   // Delete is no answer to that.
   if (answer == "Y") return HandOver(ProgramPath(p.parameters, "DATAINIT"));
@@ -150,7 +150,7 @@ Outcome LeaveForReplacedFile(SettingsSession& s) {
   UseErrorColors(p);
   WriteLineAt(p, kMessageRow, 1, ReplacedWhileRunning(kParameterFileName, "SETTINGS") + " - NOT saved");
   WriteLineAt(p, kSecondMessageRow, 1, "Press any Key");
-  p.screen().Locate(kSecondMessageRow, 15);
+  p.screen().Locate(kSecondMessageRow, kReplacedPromptCursorColumn);
   UseNormalColors(p);
   WaitForKey(p);
   s.edit.file.reset();
@@ -160,7 +160,7 @@ Outcome LeaveForReplacedFile(SettingsSession& s) {
 Outcome LeaveWithoutSaving(SettingsSession& s) {
   Program& p = s.p;
   WriteLineAt(p, kMessageRow, 1, "No Changes Made - Press any Key");
-  p.screen().Locate(kMessageRow, 33);
+  p.screen().Locate(kMessageRow, kNoChangesCursorColumn);
   WaitForKey(p);
   s.edit.file.reset();
   return ReturnToLauncher(p);

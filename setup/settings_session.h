@@ -3,14 +3,12 @@
 #pragma once
 
 #include "common/program.h"
+#include "setup/field_places.h"
 #include "setup/parameter_edit.h"
 
 namespace vrd {
 
 inline constexpr int kFieldCount = 15;
-// Rows of the field-check messages and of the confirmation.
-inline constexpr int kMessageRow = 19;
-inline constexpr int kSecondMessageRow = 20;
 
 struct SettingsSession {
   explicit SettingsSession(Host& host) : p(host, "SETTINGS") {}

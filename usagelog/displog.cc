@@ -10,10 +10,13 @@
 #include "usagelog/log_scan.h"
 #include "usagelog/log_set_up.h"
 #include "usagelog/log_sort.h"
+#include "usagelog/screen_places.h"
 #include "usagelog/usage_log_claim.h"
 #include "usagelog/usage_log_print.h"
 
 namespace vrd {
+
+using namespace displog;
 
 namespace {
 
@@ -42,9 +45,9 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
   for (const std::string& note : scan.notes)
     ShowLogNote(p, note, "The log holds the prescriptions that could be read - Press any Key");
   if (scan.matchCount == 0) {
-    ShowMessageAndWait(p, 23, "No RX using the Selected Drug(s) was found - Press any Key", 60);
+    ShowMessageAndWait(p, kEndRow, "No RX using the Selected Drug(s) was found - Press any Key", 60);
     RemoveUnsorted(p);
-    JournalOrTell(p, UsageLogEvent(list, range, 0, false), 23);
+    JournalOrTell(p, UsageLogEvent(list, range, 0, false), kJournalNoticeRow);
     return;
   }
   Status s = SortTextFile(p.host.files(), kUnsortedFileName, kSortedFileName);
@@ -57,7 +60,7 @@ void MakeLog(Program& p, SelectedDrugList& list, const LogDateRange& range) {
   }
   RemoveUnsorted(p);
   const bool printed = PrintUsageLog(p, range, list, scan.matchCount);
-  JournalOrTell(p, UsageLogEvent(list, range, scan.matchCount, printed), 23);
+  JournalOrTell(p, UsageLogEvent(list, range, scan.matchCount, printed), kJournalNoticeRow);
 }
 
 }  // namespace

@@ -4,29 +4,26 @@
 
 #include "common/screen_kit.h"
 #include "common/wrapped_text.h"
+#include "usagelog/screen_places.h"
 
 namespace vrd {
 
-namespace {
-constexpr int kWhatRow = 21;
-constexpr int kWhyRow = 22;
-constexpr int kEndRow = 23;  // the line that ends the dialogue, where the account takes one row
-}  // namespace
+using namespace displog;
 
 int ShowProblemRows(Program& p, const std::string& what, const Status& why) {
   ClearProblemRows(p);
   UseErrorColors(p);
-  WriteWrapped(p, {kWhatRow}, what);
+  WriteWrapped(p, {kProblemWhatRow}, what);
   int used = 1;
   // The account takes the rows it needs, leaving the last row of the screen to the end line.
-  if (!why.ok()) used = WriteWrapped(p, RowsFromTo(kWhyRow, kScreenRows - 1), CapitalizedFirst(why.message()));
+  if (!why.ok()) used = WriteWrapped(p, RowsFromTo(kProblemWhyRow, kScreenRows - 1), CapitalizedFirst(why.message()));
   UseNormalColors(p);
-  return std::max(kEndRow, kWhyRow + used);
+  return std::max(kEndRow, kProblemWhyRow + used);
 }
 
 void ClearProblemRows(Program& p) {
   UseNormalColors(p);
-  for (int row = kWhatRow; row <= kScreenRows; ++row) ClearLine(p, row);
+  ClearRows(p, kProblemWhatRow, kScreenRows);
 }
 
 void ShowLogProblem(Program& p, const LogProblem& problem) {

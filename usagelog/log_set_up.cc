@@ -4,16 +4,13 @@
 #include "common/drug_selection.h"
 #include "common/field_editor.h"
 #include "common/screen_kit.h"
+#include "usagelog/screen_places.h"
 
 namespace vrd {
 
-namespace {
+using namespace displog;
 
-constexpr int kPanelColumn = 50;
-constexpr int kConfirmRow = 20;
-constexpr int kAnotherRow = 22;
-constexpr int kDateRow = 17;
-constexpr int kDateMessageRow = 19;
+namespace {
 
 SelectionScreen LogSelectionScreen(const SelectedDrugList& list) {
   SelectionScreen s;
@@ -39,7 +36,7 @@ enum class Confirmed { kAnotherLookup, kListDone };
 
 // "Correct Drug ?", the duplicate check and the append, for the drug just chosen.
 Confirmed ConfirmAndAppend(Program& p, SelectedDrugList& list, const DrugChoice& choice) {
-  if (AskYesNo(p, kConfirmRow, "Correct Drug ?", 16, "Y") != "Y") return Confirmed::kAnotherLookup;
+  if (AskYesNo(p, kConfirmRow, "Correct Drug ?", kConfirmAnswerColumn, "Y") != "Y") return Confirmed::kAnotherLookup;
   if (list.Contains(choice.recordNumber)) {
     ShowMessageAndWait(p, kConfirmRow, "This Drug has already been included - Press Any Key ", 0);
     return Confirmed::kAnotherLookup;
@@ -52,12 +49,13 @@ Confirmed ConfirmAndAppend(Program& p, SelectedDrugList& list, const DrugChoice&
   }
   list.entries.push_back(SelectedDrug{choice.recordNumber, choice.record.DrugName, 0});
   if (list.full()) return Confirmed::kListDone;
-  if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", 36, "N") != "Y") return Confirmed::kListDone;
-  ClearRows(p, 5, 23);
+  if (AskYesNo(p, kAnotherRow, "Include another DRUG in this log ?", kAnotherAnswerColumn, "N") != "Y")
+    return Confirmed::kListDone;
+  ClearRows(p, kPickClearFirstRow, kPickClearLastRow);
   return Confirmed::kAnotherLookup;
 }
 
-// One date of the range on row 17: the label, then the field showing the date in force.
+// One date of the range on its row: the label, then the field showing the date in force.
 FieldResult KeyDate(Program& p, int labelColumn, const char* label, int fieldColumn, int32_t date, std::string& text) {
   UseNormalColors(p);
   WriteAt(p, kDateRow, labelColumn, label);
@@ -82,9 +80,10 @@ void TakeDate(Program& p, const std::string& text, int32_t& date, std::string& s
 void ShowSelectedDrugPanel(Program& p, const SelectedDrugList& list) {
   if (list.entries.empty()) return;
   UseTitleColors(p);
-  WriteAt(p, 4, kPanelColumn, " SELECTED DRUG LIST ");
+  WriteAt(p, kSelectedPanelAt, " SELECTED DRUG LIST ");
   UseNormalColors(p);
-  for (size_t i = 0; i < list.entries.size(); ++i) WriteAt(p, int(i) + 5, kPanelColumn, list.entries[i].DrugName);
+  for (size_t i = 0; i < list.entries.size(); ++i)
+    WriteAt(p, kSelectedFirstRow + int(i), kSelectedPanelAt.column, list.entries[i].DrugName);
 }
 
 DrugListEnd BuildDrugList(Program& p, RecordFile& drugs, SelectedDrugList& list) {
@@ -123,10 +122,11 @@ struct DateField {
   DateStep accepted;
 };
 
-constexpr DateField kBeginField{
-    1, "ENTER BEGINNING DATE OF LOG ", 30, "BEGINNING DATE FORMAT IS 'MM-DD-YY'", DateStep::kLeave, DateStep::kEnd};
-constexpr DateField kEndField{
-    43, "ENDING DATE ", 55, "ENDING DATE FORMAT IS 'MM-DD-YY'", DateStep::kBegin, DateStep::kCheck};
+constexpr DateField kBeginField{kBeginLabelColumn, "ENTER BEGINNING DATE OF LOG ",
+                                kBeginFieldColumn, "BEGINNING DATE FORMAT IS 'MM-DD-YY'",
+                                DateStep::kLeave,  DateStep::kEnd};
+constexpr DateField kEndField{kEndLabelColumn,  "ENDING DATE ",  kEndFieldColumn, "ENDING DATE FORMAT IS 'MM-DD-YY'",
+                              DateStep::kBegin, DateStep::kCheck};
 
 // Keys one date and says which step comes next. Down, and a date not in the MM-DD-YY form,
 // keep the field; Esc goes straight to the check.

@@ -5,12 +5,13 @@
 #include "common/program.h"
 #include "host/files.h"
 #include "usagelog/log_dates.h"
+#include "usagelog/screen_places.h"
 #include "usagelog/selected_drugs.h"
 
 namespace vrd {
 
 inline constexpr const char* kLogTitle = " DRUG USAGE LOG ";
-inline constexpr int kLogTitleColumn = 31;
+using displog::kLogTitleColumn;
 
 // How the drug list was left.
 enum class DrugListEnd {

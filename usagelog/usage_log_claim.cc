@@ -3,8 +3,11 @@
 #include "common/lock_places.h"
 #include "common/no_locks_notice.h"
 #include "usagelog/log_messages.h"
+#include "usagelog/screen_places.h"
 
 namespace vrd {
+
+using namespace displog;
 
 bool ClaimUsageLog(Program& p, std::unique_ptr<File>* held) {
   // DRUSELOG.WRK is never deleted, so every run locks the same file; opening it creates it as
@@ -19,7 +22,7 @@ bool ClaimUsageLog(Program& p, std::unique_ptr<File>* held) {
     return false;
   }
   // A work file that cannot be opened is the scan's to report, in its own words.
-  TellIfNoLocks(p, s, 21);
+  TellIfNoLocks(p, s, kNoLocksNoticeRow);
   return true;
 }
 

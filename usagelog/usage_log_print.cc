@@ -9,10 +9,13 @@
 #include "usagelog/log_messages.h"
 #include "usagelog/log_sort.h"
 #include "usagelog/log_work_record.h"
+#include "usagelog/screen_places.h"
 #include "usagelog/sort_line.h"
 #include "usagelog/usage_log_lines.h"
 
 namespace vrd {
+
+using namespace displog;
 
 namespace {
 
@@ -56,7 +59,7 @@ class LogPrinting final {
       if (s.ok()) return true;
       if (!readFailed_ && AskToPrintAgain(s, givenUp)) continue;
       const int endRow =
-          readFailed_ ? ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s) : 23;
+          readFailed_ ? ShowProblemRows(p_, "DRUSELOG.WRK cannot be read, so the log stopped part way.", s) : kEndRow;
       ShowMessageAndWait(p_, endRow, "The log was NOT printed in full - Press any Key");
       ClearProblemRows(p_);
       return false;
@@ -93,7 +96,8 @@ class LogPrinting final {
     WriteAt(p_, endRow, 1, "Print the whole log again from the first page ?");
     UseNormalColors(p_);
     std::string answer = "N";
-    const bool again = EditField(p_, endRow, 49, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
+    const bool again =
+        EditField(p_, endRow, kPrintAgainAnswerColumn, KindYesNo, answer, 1) != ResultEscape && answer == "Y";
     ClearLine(p_, endRow);
     ClearProblemRows(p_);
     return again;

@@ -5,14 +5,18 @@
 #include "common/field_editor.h"
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "common/screen_places.h"
 #include "common/set_replacement.h"
 #include "common/text.h"
 #include "common/wrapped_text.h"
 #include "tools/standins/empty_data_set.h"
+#include "tools/standins/screen_places.h"
 #include "tools/standins/standin_parameters.h"
 #include "tools/standins/standins.h"
 
 namespace vrd {
+
+using namespace standins;
 
 namespace {
 
@@ -91,10 +95,10 @@ std::vector<std::string> PathsOf(Program& p, const std::vector<DataFileImage>& f
   return paths;
 }
 
-// The host's reason names paths: it takes the rows above the closing message on row 14.
+// The host's reason names paths: it takes the rows above the closing message.
 void ShowReason(Program& p, const Status& why) {
   UseErrorColors(p);
-  WriteWrapped(p, RowsFromTo(11, 13), CapitalizedFirst(why.message()));
+  WriteWrapped(p, RowsFromTo(kReasonFirstRow, kReasonLastRow), CapitalizedFirst(why.message()));
 }
 
 // The data files cannot be replaced while a program of the suite has them open, nor when that
@@ -102,13 +106,13 @@ void ShowReason(Program& p, const Status& why) {
 Outcome RefuseToReplace(Program& p, const Status& why) {
   UseErrorColors(p);
   if (why.code() == Status::Code::kLocked) {
-    WriteAt(p, 8, 1, "The data files are in use: a program of the suite has them open at another");
-    WriteAt(p, 9, 1, "terminal. Leave it there first, then run this again.");
+    WriteAt(p, kWarningAt, "The data files are in use: a program of the suite has them open at another");
+    WriteAt(p, kWarningSecondAt, "terminal. Leave it there first, then run this again.");
   } else {
-    WriteAt(p, 8, 1, "The data files cannot be checked before they are replaced:");
+    WriteAt(p, kWarningAt, "The data files cannot be checked before they are replaced:");
   }
   ShowReason(p, why);
-  ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
+  ShowMessageAndWait(p, kClosingRow, "Nothing was changed - Press any Key", 37);
   return ReturnToLauncher(p);
 }
 
@@ -118,10 +122,10 @@ Outcome RunDataInitStandIn(Host& host) {
   Program p(host, "DATAINIT");
   LoadStandInParameters(p);
   ShowStandInTitle(p, " NEW DATA FILES (DATAINIT stand-in) ");
-  TellIfJournalOff(p, 22);
+  TellIfJournalOff(p, kJournalOffRow);
   const std::vector<DataFileImage> files = EmptyDataSet();
-  WriteAt(p, 4, 1, "This program stands in for the suite's own DATAINIT. It creates a new, empty");
-  WriteAt(p, 5, 1, "set of data files in the data directory " + Trim(p.parameters.DataDirectory));
+  WriteAt(p, kWhatItDoesAt, "This program stands in for the suite's own DATAINIT. It creates a new, empty");
+  WriteAt(p, kWhereAt, "set of data files in the data directory " + Trim(p.parameters.DataDirectory));
   // Held from here until the new files are in place: a program starting meanwhile waits, and
   // none can be running on the files replaced.
   std::vector<std::unique_ptr<File>> held;
@@ -129,24 +133,24 @@ Outcome RunDataInitStandIn(Host& host) {
   if (!taken.ok() && taken.code() != Status::Code::kNoLocks) return RefuseToReplace(p, taken);
   if (taken.code() == Status::Code::kNoLocks) {
     UseErrorColors(p);
-    WriteAt(p, 6, 1, "This data folder keeps no record locks: whether the files are in use cannot be");
-    WriteAt(p, 7, 1, "told. Make sure no program of the suite runs on them at another terminal.");
+    WriteAt(p, kNoLocksAt, "This data folder keeps no record locks: whether the files are in use cannot be");
+    WriteAt(p, kNoLocksSecondAt, "told. Make sure no program of the suite runs on them at another terminal.");
     UseNormalColors(p);
   }
   std::string answer = "N";
   FieldResult ended = ResultAccepted;
   if (AnyDataPresent(p, files)) {
     UseErrorColors(p);
-    WriteAt(p, 8, 1, "Data files already exist there. Creating a new set ERASES ALL THEIR DATA.");
-    WriteAt(p, 10, 1, "Erase them and create a new, empty set ?");
-    ended = EditField(p, 10, 42, KindYesNo, answer, 1);
+    WriteAt(p, kWarningAt, "Data files already exist there. Creating a new set ERASES ALL THEIR DATA.");
+    WriteAt(p, kQuestionAt, "Erase them and create a new, empty set ?");
+    ended = EditField(p, kEraseAnswerAt, KindYesNo, answer, 1);
   } else {
-    WriteAt(p, 10, 1, "Create the new, empty set of data files now ?");
+    WriteAt(p, kQuestionAt, "Create the new, empty set of data files now ?");
     answer = "Y";
-    ended = EditField(p, 10, 47, KindYesNo, answer, 1);
+    ended = EditField(p, kCreateAnswerAt, KindYesNo, answer, 1);
   }
   if (answer != "Y" || ended == ResultEscape) {
-    ShowMessageAndWait(p, 14, "Nothing was changed - Press any Key", 37);
+    ShowMessageAndWait(p, kClosingRow, "Nothing was changed - Press any Key", 37);
     return ReturnToLauncher(p);
   }
   // Journaled first. The journal is no file of the set: it is kept as it is. Where the data
@@ -157,7 +161,7 @@ Outcome RunDataInitStandIn(Host& host) {
   const Status journaled = Journal(p, DataReplaceEvent(files, erasing), &line);
   if (!journaled.ok() && !NoDataDirectory(journaled)) {
     held.clear();
-    ShowMessageAndWait(p, 14, "Nothing was changed: " + JournalProblem(journaled) + " - Press any Key");
+    ShowMessageAndWait(p, kClosingRow, "Nothing was changed: " + JournalProblem(journaled) + " - Press any Key");
     return ReturnToLauncher(p);
   }
   SetState state = SetState::kOldSetWhole;
@@ -170,10 +174,10 @@ Outcome RunDataInitStandIn(Host& host) {
   if (!s.ok()) {
     ShowReason(p, s);
     const std::string closing = OutcomeOfFailure(state);
-    ShowMessageAndWait(p, 14, closing, int(closing.size()) + 2);
+    ShowMessageAndWait(p, kClosingRow, closing, int(closing.size()) + 2);
     return ReturnToLauncher(p);
   }
-  ShowMessageAndWait(p, 14, "A new, empty set of data files was created - Press any Key", 60);
+  ShowMessageAndWait(p, kClosingRow, "A new, empty set of data files was created - Press any Key", 60);
   return ReturnToLauncher(p);
 }
 

@@ -2,10 +2,13 @@
 
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "tools/standins/screen_places.h"
 #include "tools/standins/standin_parameters.h"
 #include "tools/standins/standins.h"
 
 namespace vrd {
+
+using namespace standins;
 
 namespace {
 struct MenuEntry {
@@ -25,21 +28,22 @@ Outcome RunLauncherStandIn(Host& host) {
   Program p(host);
   const bool haveParameters = LoadStandInParameters(p);
   ShowStandInTitle(p, " VRD MENU (LAUNCHER stand-in) ");
-  int row = 6;
+  int row = kMenuFirstRow;
   for (const auto& e : kMenu) {
     const std::string program = e.program;
-    WriteAt(p, row++, 10, std::string(1, e.key) + "    " + program + std::string(10 - program.size(), ' ') + e.what);
+    WriteAt(p, row++, kMenuColumn,
+            std::string(1, e.key) + "    " + program + std::string(10 - program.size(), ' ') + e.what);
   }
-  WriteAt(p, 11, 10, "Esc  leave the suite");
+  WriteAt(p, kLeaveSuiteAt, "Esc  leave the suite");
   if (!haveParameters) {
     UseErrorColors(p);
-    WriteAt(p, 14, 10, "SETTINGS.DAT is missing here: start with 1 (SETTINGS).");
+    WriteAt(p, kNoSettingsAt, "SETTINGS.DAT is missing here: start with 1 (SETTINGS).");
     UseNormalColors(p);
   }
-  WriteAt(p, 22, 1, "This menu stands in for the suite's own LAUNCHER.");
-  WriteAt(p, 18, 10, "Your choice ? ");
+  WriteAt(p, kLauncherNoteAt, "This menu stands in for the suite's own LAUNCHER.");
+  WriteAt(p, kChoicePromptAt, "Your choice ? ");
   for (;;) {
-    p.screen().Locate(18, 24);
+    MoveTo(p, kChoiceAt);
     const Key k = host.ReadKey();
     if (!k.extended && k.code == 27) return EndToSystem(p, 0);
     for (const auto& e : kMenu)
@@ -52,10 +56,10 @@ Outcome RunTagDeskStandIn(Host& host) {
   Program p(host);
   LoadStandInParameters(p);
   ShowStandInTitle(p, " LABEL LAYOUT (TAGDESK stand-in) ");
-  WriteAt(p, 8, 5, "Label layouts (LABEL.DAT) are not maintained here.");
-  WriteAt(p, 10, 5, "This program stands in for the suite's own TAGDESK; the layout in use");
-  WriteAt(p, 11, 5, "stays as it is.");
-  WriteAt(p, 14, 5, "Press any Key to go back to the menu");
+  WriteAt(p, kTagDeskNoticeAt, "Label layouts (LABEL.DAT) are not maintained here.");
+  WriteAt(p, kTagDeskStandInAt, "This program stands in for the suite's own TAGDESK; the layout in use");
+  WriteAt(p, kTagDeskLayoutKeptAt, "stays as it is.");
+  WriteAt(p, kTagDeskPromptAt, "Press any Key to go back to the menu");
   WaitForKey(p);
   return ReturnToLauncher(p);
 }

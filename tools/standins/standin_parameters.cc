@@ -2,8 +2,11 @@
 
 #include "common/parameters.h"
 #include "common/screen_kit.h"
+#include "tools/standins/screen_places.h"
 
 namespace vrd {
+
+using namespace standins;
 
 bool LoadStandInParameters(Program& p) {
   if (LoadParameters(p, false).ok()) return true;
@@ -18,7 +21,7 @@ bool LoadStandInParameters(Program& p) {
 }
 
 void ShowStandInTitle(Program& p, const char* title) {
-  ShowTitle(p, title, 41 - int(std::string_view(title).size()) / 2);
+  ShowTitle(p, title, kTitleCentreColumn - int(std::string_view(title).size()) / 2);
 }
 
 }  // namespace vrd

@@ -14,6 +14,7 @@
 #include "usagelog/log_work_record.h"
 #include "usagelog/patient_name_cache.h"
 #include "usagelog/prescription_pass.h"
+#include "usagelog/screen_places.h"
 #include "usagelog/sort_line.h"
 #include "usagelog/unsorted_file.h"
 #include "usagelog/work_file_writer.h"
@@ -21,8 +22,6 @@
 namespace vrd {
 
 namespace {
-
-constexpr int kCountColumn = 33;
 
 // One scan: the files opened, the pass, and what this thread does with each piece in record
 // order: look up the patient, number each match, write it, show the counts.
@@ -156,7 +155,8 @@ class Scan final {
       char column[5];
       PutIntegerColumn(column, count, sizeof column);
       UseNormalColors(p_);
-      WriteAt(p_, int(j) + 5, kCountColumn, std::string_view(column, sizeof column));
+      WriteAt(p_, displog::kScanFirstDrugRow + int(j), displog::kScanCountColumn,
+              std::string_view(column, sizeof column));
       shownCounts_[j] = count;
       changed = true;
     }
@@ -196,15 +196,15 @@ class Scan final {
 }  // namespace
 
 void ShowScanScreen(Program& p, const SelectedDrugList& list, const LogDateRange& range) {
-  for (int row = 4; row <= 23; ++row) ClearLine(p, row);
+  ClearRows(p, displog::kScanClearFirstRow, displog::kScanClearLastRow);
   UseTitleColors(p);
-  WriteAt(p, 4, 1, " SELECTED DRUG LIST        # RX FOUND");
+  WriteAt(p, displog::kScanHeadingAt, " SELECTED DRUG LIST        # RX FOUND");
   UseNormalColors(p);
   for (size_t i = 0; i < list.entries.size(); ++i) {
-    WriteAt(p, int(i) + 5, 1, list.entries[i].DrugName);
-    WriteAt(p, int(i) + 5, kCountColumn, "    0");
+    WriteAt(p, displog::kScanFirstDrugRow + int(i), 1, list.entries[i].DrugName);
+    WriteAt(p, displog::kScanFirstDrugRow + int(i), displog::kScanCountColumn, "    0");
   }
-  WriteAt(p, 16, 1, "DRUG USE LOG BEGINS ON " + range.BeginText + " AND ENDS ON " + range.EndText);
+  WriteAt(p, displog::kScanRangeAt, "DRUG USE LOG BEGINS ON " + range.BeginText + " AND ENDS ON " + range.EndText);
   p.host.PresentSoon();
 }
 

@@ -1,7 +1,6 @@
 // Where DISPLOG's own screens put things: the list of drugs picked so far beside the drug
 // selection, the questions after each pick, the date range, and the rows from 21 down where
-// problems and the end of the log are told. (The scan's progress screen keeps its places
-// beside its own code.)
+// problems and the end of the log are told, and the scan's screen of counts.
 #pragma once
 
 #include "common/screen_place.h"
@@ -40,5 +39,14 @@ inline constexpr int kPrintAgainAnswerColumn = 49;
 // The notice that the data folder keeps no record locks, and a journal line not written.
 inline constexpr int kNoLocksNoticeRow = 21;
 inline constexpr int kJournalNoticeRow = 23;
+
+// The scan's screen: the drugs picked with their counts from row 5 under a heading on row 4, and
+// the date range on row 16; rows 4 to 23 are cleared for it.
+inline constexpr ScreenPlace kScanHeadingAt{4, 1};
+inline constexpr int kScanFirstDrugRow = 5;
+inline constexpr int kScanCountColumn = 33;
+inline constexpr ScreenPlace kScanRangeAt{16, 1};
+inline constexpr int kScanClearFirstRow = 4;
+inline constexpr int kScanClearLastRow = 23;
 
 }  // namespace vrd::displog

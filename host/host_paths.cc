@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "host/posix_files.h"
+#include "host/posix_session.h"
 
 namespace vrd {
 
@@ -135,5 +138,16 @@ Status PosixHostPaths::SyncFolder(const std::string& path) {
   if (r != 0 && error != EINVAL) return ErrnoStatus("cannot put on disk the folder", path, error);
   return Status::Ok();
 }
+
+LocalTime PosixHostPaths::Now() { return PosixNow(); }
+
+int64_t PosixHostPaths::SteadyMilliseconds() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void PosixHostPaths::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+bool PosixHostPaths::IsTerminal(int fd) { return isatty(fd) == 1; }
 
 }  // namespace vrd

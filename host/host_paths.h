@@ -1,13 +1,17 @@
 // The host's own paths, beside the files the suite reaches by DOS path: a tool's files and
 // folders, named as the host names them ("/srv/vrd/C/VRD/DAT/DRUGS.DAT"), and a file or a whole
-// set replaced in a folder. Every method says what it leaves behind when it fails.
+// set replaced in a folder; with them the rest of the machine a tool without a screen meets
+// (the clock, a wait, whether a descriptor is a terminal), so that a test can give all of it.
+// Every method says what it leaves behind when it fails.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/clock.h"
 #include "host/files.h"
 #include "host/status.h"
 
@@ -40,6 +44,15 @@ class HostPaths {
   // is there after a power loss only once its folder was synced.
   virtual Status SyncFolder(const std::string& path) = 0;
 
+  // The local time now, with its offset from UTC: what a tool stamps its files and folders with.
+  virtual LocalTime Now() = 0;
+  // Milliseconds on a clock that only goes forward (not the time of day): how long a pass took.
+  virtual int64_t SteadyMilliseconds() = 0;
+  // Waits about this long: a tool's pause between two tries at a lock held for a moment.
+  virtual void Sleep(int milliseconds) = 0;
+  // Whether the descriptor is a terminal: what a progress line is drawn on.
+  virtual bool IsTerminal(int fd) = 0;
+
   // Makes a new, empty file at path for writing: what an earlier run left there (a file, or a
   // link, which is removed and never followed) goes first; a folder there fails.
   Status CreateFresh(const std::string& path, std::unique_ptr<File>* file);
@@ -66,6 +79,10 @@ class PosixHostPaths final : public HostPaths {
   Status Rename(const std::string& from, const std::string& to) override;
   Status Remove(const std::string& path) override;
   Status SyncFolder(const std::string& path) override;
+  LocalTime Now() override;
+  int64_t SteadyMilliseconds() override;
+  void Sleep(int milliseconds) override;
+  bool IsTerminal(int fd) override;
 };
 
 }  // namespace vrd

@@ -7,7 +7,8 @@
 #include "export/vrd_export.h"
 
 int main(int argc, char** argv) {
-  vrd::ProgressLine::Enable("vrd-export");
+  vrd::PosixHostPaths machine;
+  vrd::ProgressLine::Enable("vrd-export", machine);
   vrd::exporting::RemoveWorkOnInterrupt();
   return vrd::exporting::RunVrdExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

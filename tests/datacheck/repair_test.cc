@@ -61,7 +61,8 @@ int RunCheck(const std::vector<std::string>& args, std::string* out = nullptr) {
 
 std::vector<Where> CheckFolder(const std::string& folder) {
   std::unique_ptr<check::DataSet> set;
-  EXPECT_TRUE(check::DataSet::InFolder(folder, &set).ok());
+  PosixHostPaths paths;
+  EXPECT_TRUE(check::DataSet::InFolder(paths, folder, &set).ok());
   check::Report report;
   check::CheckDataSet(*set, report);
   return Places(report);

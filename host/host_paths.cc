@@ -55,20 +55,30 @@ Status HostPaths::CreateFresh(const std::string& path, std::unique_ptr<File>* fi
   return Open(path, OpenMode::kCreateNew, file);
 }
 
-Status HostPaths::ReplaceWhole(const std::string& path, const FileFiller& fill) {
-  const std::string passing = path + kPassingSuffix;
-  std::unique_ptr<File> file;
-  Status s = CreateFresh(passing, &file);
+WholeFileReplacement::~WholeFileReplacement() {
+  if (!file_ || renamed_) return;
+  file_.reset();
+  paths_.Remove(path_ + kPassingSuffix).Ignore();  // best effort: the file at path is as it was either way
+}
+
+Status WholeFileReplacement::Begin() { return paths_.CreateFresh(path_ + kPassingSuffix, &file_); }
+
+Status WholeFileReplacement::Commit() {
+  Status s = file_->Sync();
   if (!s.ok()) return s;
-  s = fill(*file);
-  if (s.ok()) s = file->Sync();
-  file.reset();
-  if (s.ok()) s = Rename(passing, path);
-  if (!s.ok()) {
-    Remove(passing).Ignore();  // best effort: the file at path is as it was either way
-    return s;
-  }
-  return SyncFolder(FolderOf(path));
+  s = paths_.Rename(path_ + kPassingSuffix, path_);
+  if (!s.ok()) return s;
+  renamed_ = true;
+  file_.reset();
+  return paths_.SyncFolder(FolderOf(path_));
+}
+
+Status HostPaths::ReplaceWhole(const std::string& path, const FileFiller& fill) {
+  WholeFileReplacement replacement(*this, path);
+  Status s = replacement.Begin();
+  if (s.ok()) s = fill(replacement.file());
+  if (s.ok()) s = replacement.Commit();
+  return s;
 }
 
 Status HostPaths::ReplaceWhole(const std::string& path, const std::string& bytes) {

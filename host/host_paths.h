@@ -65,6 +65,29 @@ class HostPaths {
   Status ReplaceWhole(const std::string& path, const std::string& bytes);
 };
 
+// A whole file replaced by a writer that streams its bytes: ReplaceWhole's steps one by one.
+// Begin makes `path.part` beside path, the bytes go into file(), Commit puts it on disk, renames
+// it over path and puts the folder on disk. Until Commit's rename, path is as it was; one
+// dropped before that has its temporary file removed where it can be.
+class WholeFileReplacement final {
+ public:
+  WholeFileReplacement(HostPaths& paths, std::string path) : paths_(paths), path_(std::move(path)) {}
+  ~WholeFileReplacement();
+  WholeFileReplacement(const WholeFileReplacement&) = delete;
+  WholeFileReplacement& operator=(const WholeFileReplacement&) = delete;
+
+  Status Begin();
+  // The temporary file, after a Begin that succeeded.
+  File& file() { return *file_; }
+  Status Commit();
+
+ private:
+  HostPaths& paths_;
+  const std::string path_;
+  std::unique_ptr<File> file_;
+  bool renamed_ = false;
+};
+
 // The folder that holds path ("." for a bare name), and path's last part.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);

@@ -43,6 +43,19 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+Status HostPaths::MakeFolders(const std::string& path) {
+  PathKind kind = PathKind::kNone;
+  Status s = KindOf(path, &kind);
+  if (!s.ok() || kind == PathKind::kFolder) return s;
+  const std::string parent = FolderOf(path);
+  if (parent != path && parent != "." && parent != "/") {
+    s = MakeFolders(parent);
+    if (!s.ok()) return s;
+  }
+  s = MakeFolder(path);
+  return s.ok() ? SyncFolder(parent) : s;
+}
+
 Status HostPaths::CreateFresh(const std::string& path, std::unique_ptr<File>* file) {
   PathKind kind = PathKind::kNone;
   Status s = KindOf(path, &kind);

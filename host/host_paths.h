@@ -53,6 +53,9 @@ class HostPaths {
   // Whether the descriptor is a terminal: what a progress line is drawn on.
   virtual bool IsTerminal(int fd) = 0;
 
+  // Makes the folder and those above it that are missing (each one put in its parent on disk).
+  Status MakeFolders(const std::string& path);
+
   // Makes a new, empty file at path for writing: what an earlier run left there (a file, or a
   // link, which is removed and never followed) goes first; a folder there fails.
   Status CreateFresh(const std::string& path, std::unique_ptr<File>* file);

@@ -67,6 +67,10 @@ TEST(HostPathsTest, CallsAndWhatTheirFailuresSay) {
   ASSERT_TRUE(paths.KindOf(root + "/none/deeper", &kind).ok());
   EXPECT_EQ(kind, PathKind::kNone);
 
+  ASSERT_TRUE(paths.MakeFolders(root + "/a/b/c").ok());
+  ASSERT_TRUE(paths.KindOf(root + "/a/b/c", &kind).ok());
+  EXPECT_EQ(kind, PathKind::kFolder);
+  EXPECT_TRUE(paths.MakeFolders(root + "/a/b").ok()) << "folders already there";
   ASSERT_TRUE(paths.MakeFolder(root + "/set").ok());
   EXPECT_TRUE(paths.MakeFolder(root + "/set").ok()) << "a folder already there";
   EXPECT_EQ(paths.MakeFolder(root + "/no/parent").code(), Status::Code::kNotFound);

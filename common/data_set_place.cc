@@ -106,14 +106,4 @@ Status FindDataSetFromSettings(HostPaths& paths, const std::string& toolName, Da
   return Status::Ok();
 }
 
-Status FindDataSetInFolder(const std::string& hostFolder, DataSetPlace* out) {
-  PosixHostPaths paths;
-  return FindDataSetInFolder(paths, hostFolder, out);
-}
-
-Status FindDataSetFromSettings(const std::string& toolName, DataSetPlace* out) {
-  PosixHostPaths paths;
-  return FindDataSetFromSettings(paths, toolName, out);
-}
-
 }  // namespace vrd

@@ -31,10 +31,6 @@ Status FindDataSetInFolder(HostPaths& paths, const std::string& hostFolder, Data
 // reached (the message names the field that led there).
 Status FindDataSetFromSettings(HostPaths& paths, const std::string& toolName, DataSetPlace* out);
 
-// The two above on the real host paths.
-Status FindDataSetInFolder(const std::string& hostFolder, DataSetPlace* out);
-Status FindDataSetFromSettings(const std::string& toolName, DataSetPlace* out);
-
 // Why a directory field of SETTINGS.DAT cannot be made into a path ("" when it can): the field's
 // text shown safely, the control byte and its place.
 std::string DirectoryFieldFault(const std::string& value);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "host/posix_files.h"
@@ -160,6 +162,55 @@ Status PosixHostPaths::SyncFolder(const std::string& path) {
   close(fd);
   if (r != 0 && error != EINVAL) return ErrnoStatus("cannot put on disk the folder", path, error);
   return Status::Ok();
+}
+
+Status PosixHostPaths::MakeUnique(const std::string& prefix, PathKind kind, std::string* made) {
+  std::string pattern = prefix + "XXXXXX";
+  if (kind == PathKind::kFolder) {
+    if (!mkdtemp(pattern.data())) return ErrnoStatus("cannot make a folder at", prefix, errno);
+  } else {
+    const int fd = Retried([&] { return mkostemp(pattern.data(), O_CLOEXEC); });
+    if (fd < 0) return ErrnoStatus("cannot make a file at", prefix, errno);
+    close(fd);
+  }
+  *made = pattern;
+  return Status::Ok();
+}
+
+Status PosixHostPaths::ModeOf(const std::string& path, uint32_t* mode) {
+  struct stat st;
+  if (Retried([&] { return lstat(path.c_str(), &st); }) != 0) return ErrnoStatus("cannot look at", path, errno);
+  *mode = st.st_mode & 07777;
+  return Status::Ok();
+}
+
+Status PosixHostPaths::SetMode(const std::string& path, uint32_t mode) {
+  if (Retried([&] { return chmod(path.c_str(), mode_t(mode)); }) != 0)
+    return ErrnoStatus("cannot set the mode of", path, errno);
+  return Status::Ok();
+}
+
+uint32_t PosixHostPaths::NewMode(PathKind kind) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return (kind == PathKind::kFolder ? 0777 : 0666) & ~mask;
+}
+
+Status PosixHostPaths::Exchange(const std::string& a, const std::string& b) {
+  if (Retried([&] { return renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE); }) != 0)
+    return ErrnoStatus("cannot exchange " + a + " and", b, errno);
+  return Status::Ok();
+}
+
+void RemoveFileInSignalHandler(const char* path) { unlink(path); }
+
+void RemoveFolderInSignalHandler(const char* path, const char* names) {
+  const int fd = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    for (const char* name = names; *name; name += std::strlen(name) + 1) unlinkat(fd, name, 0);
+    close(fd);
+  }
+  rmdir(path);
 }
 
 LocalTime PosixHostPaths::Now() { return PosixNow(); }

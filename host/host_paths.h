@@ -44,6 +44,19 @@ class HostPaths {
   // is there after a power loss only once its folder was synced.
   virtual Status SyncFolder(const std::string& path) = 0;
 
+  // Makes a new, empty file (kFile, for writing) or folder (kFolder) whose name is prefix and
+  // six characters of its own (mkostemp, mkdtemp), so that no other run's work is met; *made
+  // is its path.
+  virtual Status MakeUnique(const std::string& prefix, PathKind kind, std::string* made) = 0;
+  // The permission bits of what is at path (a link's own); NotFound when nothing is.
+  virtual Status ModeOf(const std::string& path, uint32_t* mode) = 0;
+  virtual Status SetMode(const std::string& path, uint32_t mode) = 0;
+  // The mode a new file or folder is made with: 0666 or 0777 less the umask.
+  virtual uint32_t NewMode(PathKind kind) = 0;
+  // Exchanges the names of two folders in one step (renameat2's RENAME_EXCHANGE): a folder that
+  // holds files replaced whole. Nothing changes on failure.
+  virtual Status Exchange(const std::string& a, const std::string& b) = 0;
+
   // The local time now, with its offset from UTC: what a tool stamps its files and folders with.
   virtual LocalTime Now() = 0;
   // Milliseconds on a clock that only goes forward (not the time of day): how long a pass took.
@@ -91,6 +104,11 @@ class WholeFileReplacement final {
   bool renamed_ = false;
 };
 
+// Removal with the calls a signal handler may make, and no memory of its own: a file, and a
+// folder with the files named in `names` (NUL-separated, ended by an empty name) in it.
+void RemoveFileInSignalHandler(const char* path);
+void RemoveFolderInSignalHandler(const char* path, const char* names);
+
 // The folder that holds path ("." for a bare name), and path's last part.
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
@@ -105,6 +123,11 @@ class PosixHostPaths final : public HostPaths {
   Status Rename(const std::string& from, const std::string& to) override;
   Status Remove(const std::string& path) override;
   Status SyncFolder(const std::string& path) override;
+  Status MakeUnique(const std::string& prefix, PathKind kind, std::string* made) override;
+  Status ModeOf(const std::string& path, uint32_t* mode) override;
+  Status SetMode(const std::string& path, uint32_t mode) override;
+  uint32_t NewMode(PathKind kind) override;
+  Status Exchange(const std::string& a, const std::string& b) override;
   LocalTime Now() override;
   int64_t SteadyMilliseconds() override;
   void Sleep(int milliseconds) override;

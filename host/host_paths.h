@@ -96,6 +96,8 @@ class WholeFileReplacement final {
   // The temporary file, after a Begin that succeeded.
   File& file() { return *file_; }
   Status Commit();
+  // Whether Commit's rename was done: the new file is at path (its folder on disk or not).
+  bool renamed() const { return renamed_; }
 
  private:
   HostPaths& paths_;

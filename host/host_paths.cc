@@ -71,17 +71,30 @@ Status HostPaths::CreateFresh(const std::string& path, std::unique_ptr<File>* fi
 }
 
 WholeFileReplacement::~WholeFileReplacement() {
-  if (!file_ || renamed_) return;
+  if (passingPath_.empty() || renamed_) return;
   file_.reset();
-  paths_.Remove(path_ + kPassingSuffix).Ignore();  // best effort: the file at path is as it was either way
+  paths_.Remove(passingPath_).Ignore();  // best effort: the file at path is as it was either way
 }
 
-Status WholeFileReplacement::Begin() { return paths_.CreateFresh(path_ + kPassingSuffix, &file_); }
+Status WholeFileReplacement::Begin() {
+  if (passing_ == Passing::kShared) {
+    Status s = paths_.CreateFresh(path_ + kPassingSuffix, &file_);
+    if (s.ok()) passingPath_ = path_ + kPassingSuffix;
+    return s;
+  }
+  std::string made;
+  Status s = paths_.MakeUnique(path_ + kPassingSuffix + "-", PathKind::kFile, &made);
+  if (!s.ok()) return s;
+  passingPath_ = made;
+  // A name of its own is made for its owner alone; the finished file gets the usual mode.
+  s = paths_.SetMode(made, paths_.NewMode(PathKind::kFile));
+  return s.ok() ? paths_.Open(made, OpenMode::kReadWriteExisting, &file_) : s;
+}
 
 Status WholeFileReplacement::Commit() {
   Status s = file_->Sync();
   if (!s.ok()) return s;
-  s = paths_.Rename(path_ + kPassingSuffix, path_);
+  s = paths_.Rename(passingPath_, path_);
   if (!s.ok()) return s;
   renamed_ = true;
   file_.reset();

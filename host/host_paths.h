@@ -87,7 +87,12 @@ class HostPaths {
 // dropped before that has its temporary file removed where it can be.
 class WholeFileReplacement final {
  public:
-  WholeFileReplacement(HostPaths& paths, std::string path) : paths_(paths), path_(std::move(path)) {}
+  // kShared: the temporary file is `path.part`, whose leftovers the suite knows (the caller
+  // keeps other runs out of the folder). kOwn: `path.part-XXXXXX`, a name of this run's own, made
+  // with the mode of any new file, for an output two runs may write at once.
+  enum class Passing { kShared, kOwn };
+  WholeFileReplacement(HostPaths& paths, std::string path, Passing passing = Passing::kShared)
+      : paths_(paths), path_(std::move(path)), passing_(passing) {}
   ~WholeFileReplacement();
   WholeFileReplacement(const WholeFileReplacement&) = delete;
   WholeFileReplacement& operator=(const WholeFileReplacement&) = delete;
@@ -102,6 +107,8 @@ class WholeFileReplacement final {
  private:
   HostPaths& paths_;
   const std::string path_;
+  const Passing passing_;
+  std::string passingPath_;
   std::unique_ptr<File> file_;
   bool renamed_ = false;
 };

@@ -8,7 +8,8 @@
 namespace vrd::lpt {
 
 OutputFile::OutputFile(HostPaths& paths, std::string path) : path_(path == "-" ? "" : std::move(path)) {
-  if (!path_.empty()) replacement_.emplace(paths, path_);
+  // Two runs may write the same output at once: each writes under a name of its own.
+  if (!path_.empty()) replacement_.emplace(paths, path_, WholeFileReplacement::Passing::kOwn);
 }
 
 Status OutputFile::Fail(const Status& s) {

@@ -1,10 +1,5 @@
 #include "common/data_set_place.h"
 
-#include <dirent.h>
-
-#include <cerrno>
-#include <chrono>
-#include <thread>
 
 #include "common/lock_wait.h"
 #include "common/parameter_record.h"
@@ -17,11 +12,9 @@ namespace vrd {
 
 namespace {
 
-Status ReadableFolder(const std::string& folder) {
-  DIR* d = opendir(folder.c_str());
-  if (d == nullptr) return ErrnoStatus("cannot read the folder", folder, errno);
-  closedir(d);
-  return Status::Ok();
+Status ReadableFolder(HostPaths& paths, const std::string& folder) {
+  std::vector<std::string> names;
+  return paths.ListFolder(folder, &names);
 }
 
 std::string ParentOf(const std::string& path) {
@@ -37,12 +30,12 @@ std::string ShownPath(const std::string& path) {
   return out + "\"";
 }
 
-// The wait for a save told on the progress line (where there is one), in plain sleeps.
+// The wait for a save told on the progress line (where there is one), its pauses the line's.
 class ProgressLineLockWait final : public LockWaitTold {
  public:
   explicit ProgressLineLockWait(std::string words) : words_(std::move(words)) {}
   void Begin() override { ProgressLine::Waiting(words_); }
-  void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+  void Pause(int milliseconds) override { ProgressLine::Pause(milliseconds); }
   void End() override { ProgressLine::End(); }
 
  private:
@@ -73,8 +66,8 @@ Status ReadSharedParameterRecord(FileSystem& fs, const std::string& path, Bytes*
   return s;
 }
 
-Status FindDataSetInFolder(const std::string& hostFolder, DataSetPlace* out) {
-  Status s = ReadableFolder(hostFolder);
+Status FindDataSetInFolder(HostPaths& paths, const std::string& hostFolder, DataSetPlace* out) {
+  Status s = ReadableFolder(paths, hostFolder);
   if (!s.ok()) return s;
   DriveMap drives;
   drives.currentDirectory = hostFolder;
@@ -86,7 +79,7 @@ Status FindDataSetInFolder(const std::string& hostFolder, DataSetPlace* out) {
   return Status::Ok();
 }
 
-Status FindDataSetFromSettings(const std::string& toolName, DataSetPlace* out) {
+Status FindDataSetFromSettings(HostPaths& paths, const std::string& toolName, DataSetPlace* out) {
   auto fs = std::make_unique<PosixFileSystem>(DriveMap::FromEnvironment());
   if (!fs->Exists(kParameterFileName)) return Status::NotFound("no SETTINGS.DAT in the current directory");
   Bytes record;
@@ -104,7 +97,7 @@ Status FindDataSetFromSettings(const std::string& toolName, DataSetPlace* out) {
   s = fs->Resolve(DataPath(parameters, "DRUGS.DAT"), &hostPath);
   if (!s.ok()) return s.WithContext(field);
   const std::string folder = ParentOf(hostPath);
-  s = ReadableFolder(folder);
+  s = ReadableFolder(paths, folder);
   if (!s.ok()) return s.WithContext(field);
   out->dataPrefix = DataPath(parameters, "");
   out->settingsPath = kParameterFileName;

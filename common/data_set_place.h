@@ -9,6 +9,7 @@
 
 #include "common/bytes.h"
 #include "host/files.h"
+#include "host/host_paths.h"
 
 namespace vrd {
 
@@ -21,14 +22,14 @@ struct DataSetPlace {
 
 // The data files of a host folder; its SETTINGS.DAT belongs to the set when the folder holds
 // one. Fails when the folder does not exist or cannot be read.
-Status FindDataSetInFolder(const std::string& hostFolder, DataSetPlace* out);
+Status FindDataSetInFolder(HostPaths& paths, const std::string& hostFolder, DataSetPlace* out);
 
 // As the programs find them: SETTINGS.DAT in the current directory, the data directory it
 // names reached through the drive folders (VRD_DRIVE_A to VRD_DRIVE_Z). Fails when
 // SETTINGS.DAT holds no parameter record, its data directory holds a byte no path may hold
 // (kRefused, naming the field; toolName says who does not use it), or the data folder cannot be
 // reached (the message names the field that led there).
-Status FindDataSetFromSettings(const std::string& toolName, DataSetPlace* out);
+Status FindDataSetFromSettings(HostPaths& paths, const std::string& toolName, DataSetPlace* out);
 
 // Why a directory field of SETTINGS.DAT cannot be made into a path ("" when it can): the field's
 // text shown safely, the control byte and its place.

@@ -2,20 +2,21 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace vrd {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+constexpr int64_t kQuietMilliseconds = 1000;  // a run shorter than this shows no line
+constexpr int64_t kRedrawMilliseconds = 200;
 
 struct State {
   bool enabled = false;
   bool shown = false;
-  Clock::time_point started;
-  Clock::time_point lastShown;
+  HostPaths* machine = nullptr;
+  int64_t started = 0;
+  int64_t lastShown = 0;
   std::string tool;
   std::string file;
 };
@@ -25,22 +26,31 @@ State& state() {
   return s;
 }
 
+HostPaths& machine() {
+  static PosixHostPaths real;
+  HostPaths* given = state().machine;
+  return given ? *given : real;
+}
+
 }  // namespace
 
-void ProgressLine::Enable(const std::string& toolName) {
+void ProgressLine::Enable(const std::string& toolName, HostPaths& given) {
   State& s = state();
   s.tool = toolName;
-  s.enabled = isatty(STDERR_FILENO) == 1;
-  s.started = Clock::now();
+  s.machine = &given;
+  s.enabled = given.IsTerminal(STDERR_FILENO);
+  s.started = given.SteadyMilliseconds();
 }
+
+void ProgressLine::Pause(int milliseconds) { machine().Sleep(milliseconds); }
 
 void ProgressLine::File(const std::string& name) { state().file = name; }
 
 void ProgressLine::Step(uint64_t done, uint64_t total) {
   State& s = state();
   if (!s.enabled) return;
-  const Clock::time_point now = Clock::now();
-  if (now - s.started < std::chrono::seconds(1) || now - s.lastShown < std::chrono::milliseconds(200)) return;
+  const int64_t now = machine().SteadyMilliseconds();
+  if (now - s.started < kQuietMilliseconds || now - s.lastShown < kRedrawMilliseconds) return;
   s.lastShown = now;
   s.shown = true;
   const int percent = total == 0 ? 100 : int(done * 100 / total);

@@ -6,19 +6,25 @@
 #include <cstdint>
 #include <string>
 
+#include "host/host_paths.h"
+
 namespace vrd {
 
 class ProgressLine final {
  public:
-  // Turned on by a tool's main, the line then starting with its name; off otherwise (tests,
-  // the routine used in-process).
-  static void Enable(const std::string& toolName);
+  // Turned on by a tool's main, the line then starting with its name, drawn when the machine
+  // says standard error is a terminal; off otherwise (tests, the routine used in-process). The
+  // machine outlives the run: its clock times the line and its waits are the line's pauses.
+  static void Enable(const std::string& toolName, HostPaths& machine);
   // The file a pass is over.
   static void File(const std::string& name);
   // How far the pass over it has got.
   static void Step(uint64_t done, uint64_t total);
   // Words that are shown at once, in place of the file and its percentage: a wait.
   static void Waiting(const std::string& words);
+  // A pause of a wait the line tells, spent on the machine given at Enable (the real one until
+  // then).
+  static void Pause(int milliseconds);
   // Takes the line away again.
   static void End();
 };

@@ -93,7 +93,7 @@ class Repair final {
 
   Status WriteFile(const SetFile& f) {
     RecordFile& from = *file(f.name);
-    std::unique_ptr<File> to;
+    File* to = nullptr;
     Status s = folder_.Create(f.name, &to);
     if (!s.ok()) return s;
     if (std::string(f.name) == "DRUGS.DAT" && Found(found_, "DRUGS.DAT") && Records(from) >= 1) {
@@ -104,7 +104,7 @@ class Repair final {
       s = CopyRecords(from, 1, INT64_MAX, *to);
     }
     if (s.ok()) NoteCutShort(f, from);
-    return s.ok() ? folder_.Finish(f.name, *to) : s;
+    return s.ok() ? folder_.Finish(f.name) : s;
   }
 
   // A continuation that loops back or leaves the file ends its chain where RXCOPY stops.
@@ -125,12 +125,13 @@ class Repair final {
 
   Status WriteChains() {
     RecordFile& pres = *file("PRESFILE.DAT");
-    std::unique_ptr<File> outPres, outIndex;
+    File* outPres = nullptr;
+    File* outIndex = nullptr;
     Status s = folder_.Create("PRESFILE.DAT", &outPres);
     if (s.ok()) s = folder_.Create("RXINDEX.DAT", &outIndex);
     if (s.ok()) s = RepairPrescriptionChains(file("RXINDEX.DAT"), pres, *outIndex, *outPres, done_);
-    if (s.ok()) s = folder_.Finish("PRESFILE.DAT", *outPres);
-    if (s.ok()) s = folder_.Finish("RXINDEX.DAT", *outIndex);
+    if (s.ok()) s = folder_.Finish("PRESFILE.DAT");
+    if (s.ok()) s = folder_.Finish("RXINDEX.DAT");
     if (s.ok()) {
       NoteCutShort({"PRESFILE.DAT", kPrescriptionRecordLength}, pres);
       if (RecordFile* index = file("RXINDEX.DAT")) NoteCutShort({"RXINDEX.DAT", kRxIndexRecordLength}, *index);

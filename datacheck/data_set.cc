@@ -20,16 +20,16 @@ std::unique_ptr<DataSet> SetAt(DataSetPlace& place) {
 
 }  // namespace
 
-Status DataSet::InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out) {
+Status DataSet::InFolder(HostPaths& paths, const std::string& hostFolder, std::unique_ptr<DataSet>* out) {
   DataSetPlace place;
-  Status s = FindDataSetInFolder(hostFolder, &place);
+  Status s = FindDataSetInFolder(paths, hostFolder, &place);
   if (s.ok()) *out = SetAt(place);
   return s;
 }
 
-Status DataSet::FromSettings(std::unique_ptr<DataSet>* out) {
+Status DataSet::FromSettings(HostPaths& paths, std::unique_ptr<DataSet>* out) {
   DataSetPlace place;
-  Status s = FindDataSetFromSettings("vrd-check", &place);
+  Status s = FindDataSetFromSettings(paths, "vrd-check", &place);
   if (s.ok()) *out = SetAt(place);
   return s;
 }

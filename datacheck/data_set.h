@@ -9,6 +9,7 @@
 #include "common/bytes.h"
 #include "datacheck/check_report.h"
 #include "host/files.h"
+#include "host/host_paths.h"
 
 namespace vrd::check {
 
@@ -16,11 +17,11 @@ class DataSet final {
  public:
   // The data files of a host folder; SETTINGS.DAT is checked too when the folder holds one.
   // Fails when the folder does not exist or cannot be read.
-  static Status InFolder(const std::string& hostFolder, std::unique_ptr<DataSet>* out);
+  static Status InFolder(HostPaths& paths, const std::string& hostFolder, std::unique_ptr<DataSet>* out);
   // As the programs find them: SETTINGS.DAT in the current directory, the data directory it
   // names reached through the drive folders (VRD_DRIVE_A to VRD_DRIVE_Z). Fails when
   // SETTINGS.DAT holds no parameter record or the data folder cannot be reached.
-  static Status FromSettings(std::unique_ptr<DataSet>* out);
+  static Status FromSettings(HostPaths& paths, std::unique_ptr<DataSet>* out);
   // Over any file system (tests): data files at dataPrefix + name, SETTINGS.DAT at
   // settingsPath when that is not empty.
   DataSet(FileSystem& files, std::string dataPrefix, std::string settingsPath, std::string folder)

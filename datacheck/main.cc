@@ -5,6 +5,7 @@
 #include "datacheck/vrd_check.h"
 
 int main(int argc, char** argv) {
-  vrd::ProgressLine::Enable("vrd-check");
-  return vrd::check::RunVrdCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  vrd::PosixHostPaths paths;
+  vrd::ProgressLine::Enable("vrd-check", paths);
+  return vrd::check::RunVrdCheck(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, paths);
 }

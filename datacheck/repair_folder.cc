@@ -2,10 +2,6 @@
 
 namespace vrd::check {
 
-namespace {
-constexpr const char* kPassing = ".part";
-}
-
 Status RepairFolder::Prepare(HostPaths& paths, const std::string& hostFolder, std::unique_ptr<RepairFolder>* out) {
   PathKind kind = PathKind::kNone;
   Status s = paths.KindOf(hostFolder, &kind);
@@ -28,25 +24,28 @@ Status RepairFolder::Prepare(HostPaths& paths, const std::string& hostFolder, st
   return Status::Ok();
 }
 
-Status RepairFolder::Create(const std::string& name, std::unique_ptr<File>* file) {
-  const std::string passing = PathOf(name + kPassing);
-  written_.push_back(passing);
-  return paths_.CreateFresh(passing, file);
+Status RepairFolder::Create(const std::string& name, File** file) {
+  auto replacement = std::make_unique<WholeFileReplacement>(paths_, PathOf(name));
+  Status s = replacement->Begin();
+  if (!s.ok()) return s;
+  *file = &replacement->file();
+  pending_[name] = std::move(replacement);
+  return Status::Ok();
 }
 
-Status RepairFolder::Finish(const std::string& name, File& file) {
-  Status s = file.Sync();
-  if (!s.ok()) return s;
-  const std::string to = PathOf(name);
-  s = paths_.Rename(PathOf(name + kPassing), to);
-  if (!s.ok()) return s;
-  written_.push_back(to);
-  return paths_.SyncFolder(folder_);
+Status RepairFolder::Finish(const std::string& name) {
+  auto it = pending_.find(name);
+  if (it == pending_.end()) return Status::IoError("no file " + name + " was begun in " + folder_);
+  Status s = it->second->Commit();
+  if (it->second->renamed()) finished_.push_back(PathOf(name));
+  pending_.erase(it);
+  return s;
 }
 
 void RepairFolder::Abandon() {
-  for (const std::string& path : written_) paths_.Remove(path).Ignore();
-  written_.clear();
+  pending_.clear();
+  for (const std::string& path : finished_) paths_.Remove(path).Ignore();
+  finished_.clear();
   paths_.SyncFolder(folder_).Ignore();
 }
 

@@ -1,9 +1,11 @@
 // The folder a repaired copy is written into: one that does not exist yet (it is made) or is
-// empty; anything else is refused. Each file is written under a passing name and given its own
-// name only once it is whole and on disk, the folder put on disk after each, so the folder never
-// holds half a file by its name and a copy said to be made is there after a power loss.
+// empty; anything else is refused. Each file is a whole-file replacement of the host paths:
+// written under a passing name and given its own name only once it is whole and on disk, the
+// folder put on disk after each, so the folder never holds half a file by its name and a copy
+// said to be made is there after a power loss.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +20,10 @@ class RepairFolder final {
   // Makes or takes the folder; fails (naming it) when it exists and is not an empty folder.
   static Status Prepare(HostPaths& paths, const std::string& hostFolder, std::unique_ptr<RepairFolder>* out);
 
-  // A new file to write; Finish gives it its name.
-  Status Create(const std::string& name, std::unique_ptr<File>* file);
+  // A new file to write, held here until Finish gives it its name.
+  Status Create(const std::string& name, File** file);
   // Puts the file on disk and gives it its name.
-  Status Finish(const std::string& name, File& file);
+  Status Finish(const std::string& name);
   // Removes every file begun or finished here (the copy could not be made whole).
   void Abandon();
 
@@ -33,7 +35,8 @@ class RepairFolder final {
 
   HostPaths& paths_;
   std::string folder_;
-  std::vector<std::string> written_;  // host paths, passing and final
+  std::map<std::string, std::unique_ptr<WholeFileReplacement>> pending_;  // dropped: the passing file removed
+  std::vector<std::string> finished_;                                      // host paths given their names
 };
 
 }  // namespace vrd::check

@@ -1,6 +1,6 @@
 #include "datacheck/vrd_check.h"
 
-#include <ctime>
+#include <cstdio>
 #include <memory>
 
 #include "common/data_set_claim.h"
@@ -53,12 +53,11 @@ Status ClaimSet(DataSet& set, bool forRepair, std::vector<std::unique_ptr<File>>
 }
 
 // Now, for the name of the folder the old set is kept in.
-std::string Stamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+std::string Stamp(HostPaths& paths) {
+  const LocalTime now = paths.Now();
   char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", now.date.year, now.date.month, now.date.day, now.hour,
+                now.minute, now.second);
   return text;
 }
 
@@ -75,7 +74,7 @@ Status FinishReplacement(HostPaths& paths, DataSet& set) {
 // --install: the set in options.installFrom checked and reported, then put in place.
 int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<DataSet> incoming;
-  Status s = DataSet::InFolder(options.installFrom, &incoming);
+  Status s = DataSet::InFolder(paths, options.installFrom, &incoming);
   if (!s.ok()) {
     err << "vrd-check: nothing was installed: " << s.message() << "\n";
     return kCannotCheck;
@@ -86,7 +85,7 @@ int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::os
   options.json ? report.WriteJson(out, incoming->folder()) : report.WriteText(out, incoming->folder());
   out.flush();
   InstallResult result;
-  s = InstallDataSet(paths, set, options.installFrom, Stamp(), &result);
+  s = InstallDataSet(paths, set, options.installFrom, Stamp(paths), &result);
   if (!s.ok()) {
     err << "vrd-check: " << s.message() << "\n";
     switch (result.state) {
@@ -130,7 +129,7 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   CheckOptions options;
   if (std::optional<int> end = ParseCommandLine(args, &options, out, err)) return *end;
   std::unique_ptr<DataSet> set;
-  Status s = options.dataFolder.empty() ? DataSet::FromSettings(&set) : DataSet::InFolder(options.dataFolder, &set);
+  Status s = options.dataFolder.empty() ? DataSet::FromSettings(paths, &set) : DataSet::InFolder(paths, options.dataFolder, &set);
   if (s.ok()) s = FinishReplacement(paths, *set);
   if (s.ok() && !options.installFrom.empty()) return Install(paths, *set, options, out, err);
   std::vector<std::unique_ptr<File>> held;
@@ -153,7 +152,7 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
   std::vector<std::string> done;
   s = RepairDataSet(paths, *set, report, options.repairInto, &done);
   std::unique_ptr<DataSet> copy;
-  if (s.ok()) s = DataSet::InFolder(options.repairInto, &copy);
+  if (s.ok()) s = DataSet::InFolder(paths, options.repairInto, &copy);
   if (!s.ok()) {
     ProgressLine::End();
     out.flush();

@@ -1,10 +1,5 @@
 #include "export/csv_writer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 namespace vrd::exporting {
 
 namespace {
@@ -27,14 +22,7 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
-CsvWriter::~CsvWriter() {
-  if (file_) std::fclose(file_);
-}
-
-Status CsvWriter::Failed(const std::string& what) {
-  const int error = errno;
-  return Status::IoError(what + " " + path_ + ": " + std::strerror(error));
-}
+CsvWriter::~CsvWriter() = default;
 
 void CsvWriter::Field(const std::string& text) {
   if (!NeedsQuotes(text)) {
@@ -44,19 +32,32 @@ void CsvWriter::Field(const std::string& text) {
   line_ += CsvField(text);
 }
 
+Status CsvWriter::Emit() {
+  buffer_ += line_;
+  return buffer_.size() < kBufferBytes ? Status::Ok() : Flush();
+}
+
+Status CsvWriter::Flush() {
+  if (buffer_.empty()) return Status::Ok();
+  Status s = file_->WriteAt(written_, buffer_.data(), buffer_.size());
+  if (s.ok()) written_ += buffer_.size();
+  buffer_.clear();
+  return s;
+}
+
 Status CsvWriter::Begin(const TableShape& shape) {
   path_ = folder_ + "/" + shape.name + ".csv";
-  file_ = std::fopen(path_.c_str(), "wxe");
-  if (!file_) return Failed("cannot create");
-  std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+  written_ = 0;
+  buffer_.clear();
+  Status s = paths_.Open(path_, OpenMode::kCreateNew, &file_);
+  if (!s.ok()) return s;
   line_.clear();
   for (size_t i = 0; i < shape.columns.size(); ++i) {
     if (i > 0) line_ += ',';
     Field(shape.columns[i].name);
   }
   line_ += "\r\n";
-  if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) return Failed("cannot write");
-  return Status::Ok();
+  return Emit();
 }
 
 Status CsvWriter::Put(const Row& row) {
@@ -71,19 +72,14 @@ Status CsvWriter::Put(const Row& row) {
     }
   }
   line_ += "\r\n";
-  if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) return Failed("cannot write");
-  return Status::Ok();
+  return Emit();
 }
 
 Status CsvWriter::End() {
-  std::FILE* f = file_;
-  file_ = nullptr;
-  const bool flushed = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
-  const int error = errno;
-  const bool closed = std::fclose(f) == 0;
-  errno = flushed ? errno : error;
-  if (!flushed || !closed) return Failed("cannot write");
-  return Status::Ok();
+  Status s = Flush();
+  if (s.ok()) s = file_->Sync();
+  file_.reset();
+  return s;
 }
 
 }  // namespace vrd::exporting

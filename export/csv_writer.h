@@ -4,17 +4,19 @@
 // empty field; figures are as in the database.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "export/export_table.h"
+#include "host/host_paths.h"
 
 namespace vrd::exporting {
 
 class CsvWriter final : public RowSink {
  public:
-  // Writes the files into folder, which exists and is the export's own.
-  explicit CsvWriter(std::string folder) : folder_(std::move(folder)) {}
+  // Writes the files into folder, which exists and is the export's own, through paths.
+  CsvWriter(HostPaths& paths, std::string folder) : paths_(paths), folder_(std::move(folder)) {}
   ~CsvWriter() override;
 
   Status Begin(const TableShape& shape) override;
@@ -23,12 +25,19 @@ class CsvWriter final : public RowSink {
   Status End() override;
 
  private:
-  Status Failed(const std::string& what);
-  void Field(const std::string& text);
+  static constexpr size_t kBufferBytes = 1 << 20;  // lines go to the file in pieces this large
 
+  void Field(const std::string& text);
+  // The line made goes into the buffer, and the buffer to the file once it is full.
+  Status Emit();
+  Status Flush();
+
+  HostPaths& paths_;
   std::string folder_;
   std::string path_;
-  std::FILE* file_ = nullptr;
+  std::unique_ptr<File> file_;
+  uint64_t written_ = 0;
+  std::string buffer_;
   std::string line_;
 };
 

@@ -7,7 +7,8 @@
 #include "export/vrd_export.h"
 
 int main(int argc, char** argv) {
-  vrd::ProgressLine::Enable("vrd-export");
+  vrd::PosixHostPaths paths;
+  vrd::ProgressLine::Enable("vrd-export", paths);
   vrd::exporting::RemoveWorkOnInterrupt();
-  return vrd::exporting::RunVrdExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return vrd::exporting::RunVrdExport(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, paths);
 }

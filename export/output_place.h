@@ -1,13 +1,15 @@
 // Where an export's output is made: beside its place, under a name of its own, and put in place
 // whole once it is written and on disk (the file, then its folder), so that an interrupted
 // export leaves no half database and no half set of CSV files under the name asked for. An
-// existing output is replaced only when asked (--force). Plain host calls, in this one file.
+// existing output is replaced only when asked (--force). Its files and folders are made and
+// renamed through the host paths.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/host_paths.h"
 #include "host/status.h"
 
 namespace vrd::exporting {
@@ -15,12 +17,12 @@ namespace vrd::exporting {
 class OutputPlace final {
  public:
   // A database file at path. Refused when path is a folder, or exists and force is not given.
-  static Status ForFile(const std::string& path, bool force, std::unique_ptr<OutputPlace>* out);
+  static Status ForFile(HostPaths& paths, const std::string& path, bool force, std::unique_ptr<OutputPlace>* out);
   // A folder of CSV files at path, to hold the files named. Refused when path is a file, or
   // exists and force is not given, or holds anything but CSV files (a replacement never takes
   // other files with it).
-  static Status ForFolder(const std::string& path, const std::vector<std::string>& fileNames, bool force,
-                          std::unique_ptr<OutputPlace>* out);
+  static Status ForFolder(HostPaths& paths, const std::string& path, const std::vector<std::string>& fileNames,
+                          bool force, std::unique_ptr<OutputPlace>* out);
   // What is not put in place is removed.
   ~OutputPlace();
   OutputPlace(const OutputPlace&) = delete;
@@ -36,10 +38,12 @@ class OutputPlace final {
   static void RemoveUnfinishedWork();
 
  private:
-  OutputPlace(std::string path, bool folder) : path_(std::move(path)), folder_(folder) {}
+  OutputPlace(HostPaths& paths, std::string path, bool folder)
+      : paths_(paths), path_(std::move(path)), folder_(folder) {}
   Status MakeWork();
   void RemoveWork();
 
+  HostPaths& paths_;
   std::string path_;
   bool folder_;
   std::string work_;

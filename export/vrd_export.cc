@@ -86,19 +86,19 @@ struct Outputs {
   }
 };
 
-Status MakeOutputs(const ExportOptions& options, Outputs* o) {
+Status MakeOutputs(HostPaths& paths, const ExportOptions& options, Outputs* o) {
   Status s;
   if (!options.sqliteOut.empty()) {
-    s = OutputPlace::ForFile(options.sqliteOut, options.force, &o->databasePlace);
+    s = OutputPlace::ForFile(paths, options.sqliteOut, options.force, &o->databasePlace);
     if (s.ok()) s = SqliteWriter::Create(o->databasePlace->workPath(), &o->database);
     if (!s.ok()) return s;
   }
   if (!options.csvOut.empty()) {
     std::vector<std::string> names;
     for (const TableShape* table : AllTables()) names.push_back(table->name + ".csv");
-    s = OutputPlace::ForFolder(options.csvOut, names, options.force, &o->csvPlace);
+    s = OutputPlace::ForFolder(paths, options.csvOut, names, options.force, &o->csvPlace);
     if (!s.ok()) return s;
-    o->csv = std::make_unique<CsvWriter>(o->csvPlace->workPath());
+    o->csv = std::make_unique<CsvWriter>(paths, o->csvPlace->workPath());
   }
   if (o->database && o->csv) o->both = std::make_unique<BothSinks>(*o->database, *o->csv);
   return Status::Ok();
@@ -115,12 +115,16 @@ Status PutOutputsInPlace(Outputs& o) {
 }  // namespace
 
 int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  PosixHostPaths paths;
+  return RunVrdExport(args, out, err, paths);
+}
+
+int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, HostPaths& paths) {
   ExportOptions options;
   if (std::optional<int> end = ParseCommandLine(args, &options, out, err)) return *end;
   DataSetPlace place;
-  Status s = options.dataFolder.empty() ? FindDataSetFromSettings("vrd-export", &place)
-                                        : FindDataSetInFolder(options.dataFolder, &place);
-  PosixHostPaths paths;
+  Status s = options.dataFolder.empty() ? FindDataSetFromSettings(paths, "vrd-export", &place)
+                                        : FindDataSetInFolder(paths, options.dataFolder, &place);
   if (s.ok()) s = FinishReplacement(paths, place.folder);
   std::vector<std::unique_ptr<File>> held;
   if (s.ok()) s = HoldSet(place, &held, err);
@@ -129,7 +133,7 @@ int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::o
   if (s.ok() && ReplacementUnfinished(paths, place.folder))
     s = Status::Locked("the data files are being replaced at another terminal; export them when it has finished");
   Outputs outputs;
-  if (s.ok()) s = MakeOutputs(options, &outputs);
+  if (s.ok()) s = MakeOutputs(paths, options, &outputs);
   if (!s.ok()) {
     err << "vrd-export: " << s.message() << "\n";
     return kNothingWritten;

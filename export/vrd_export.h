@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/host_paths.h"
+
 namespace vrd::exporting {
 
 int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with its files and folders reached through paths (tests give the fault shim).
+int RunVrdExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, HostPaths& paths);
 
 }  // namespace vrd::exporting

@@ -176,6 +176,16 @@ Status FaultyHostPaths::SyncFolder(const std::string& path) {
   return s.ok() ? ForwardingHostPaths::SyncFolder(path) : s;
 }
 
+Status FaultyHostPaths::MakeUnique(const std::string& prefix, PathKind kind, std::string* made) {
+  Status s = faults_.Check(kind == PathKind::kFolder ? FileOp::kMakeFolder : FileOp::kOpen, prefix);
+  return s.ok() ? ForwardingHostPaths::MakeUnique(prefix, kind, made) : s;
+}
+
+Status FaultyHostPaths::Exchange(const std::string& a, const std::string& b) {
+  Status s = faults_.Check(FileOp::kRename, b);
+  return s.ok() ? ForwardingHostPaths::Exchange(a, b) : s;
+}
+
 Status FaultyPrinterPort::Send(const void* data, size_t n) {
   Status s = faults_.Check(FileOp::kPrinterSend, kPrinterFaultName);
   return s.ok() ? ForwardingPrinterPort::Send(data, n) : s;

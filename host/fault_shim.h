@@ -110,6 +110,10 @@ class FaultyHostPaths final : public ForwardingHostPaths {
   Status Rename(const std::string& from, const std::string& to) override;
   Status Remove(const std::string& path) override;
   Status SyncFolder(const std::string& path) override;
+  // A file made fails as an open, a folder as a folder made.
+  Status MakeUnique(const std::string& prefix, PathKind kind, std::string* made) override;
+  // Fails as a rename (the path matched is b).
+  Status Exchange(const std::string& a, const std::string& b) override;
 
  private:
   FaultList& faults_;

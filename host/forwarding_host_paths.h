@@ -3,6 +3,7 @@
 // built on the calls, so it is not forwarded: a layer's faults reach it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,17 @@ class ForwardingHostPaths : public HostPaths {
   Status Rename(const std::string& from, const std::string& to) override { return target_.Rename(from, to); }
   Status Remove(const std::string& path) override { return target_.Remove(path); }
   Status SyncFolder(const std::string& path) override { return target_.SyncFolder(path); }
+  Status MakeUnique(const std::string& prefix, PathKind kind, std::string* made) override {
+    return target_.MakeUnique(prefix, kind, made);
+  }
+  Status ModeOf(const std::string& path, uint32_t* mode) override { return target_.ModeOf(path, mode); }
+  Status SetMode(const std::string& path, uint32_t mode) override { return target_.SetMode(path, mode); }
+  uint32_t NewMode(PathKind kind) override { return target_.NewMode(kind); }
+  Status Exchange(const std::string& a, const std::string& b) override { return target_.Exchange(a, b); }
+  LocalTime Now() override { return target_.Now(); }
+  int64_t SteadyMilliseconds() override { return target_.SteadyMilliseconds(); }
+  void Sleep(int milliseconds) override { target_.Sleep(milliseconds); }
+  bool IsTerminal(int fd) override { return target_.IsTerminal(fd); }
 
  private:
   HostPaths& target_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "host/clock.h"
 #include "host/files.h"
 #include "host/host_paths.h"
 #include "host/keys.h"
@@ -18,21 +19,6 @@
 #include "host/threads.h"
 
 namespace vrd {
-
-struct CalendarDate {
-  int year = 2000;
-  int month = 1;
-  int day = 1;
-};
-
-// The local time of day, to the second, with the local offset from UTC.
-struct LocalTime {
-  CalendarDate date;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int utcOffsetMinutes = 0;  // east of UTC is positive
-};
 
 // Who runs this program, where: the login name of the real user, the terminal ("" when there
 // is none), the machine's name and this process's number.

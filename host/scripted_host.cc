@@ -75,7 +75,7 @@ DriveMap DrivesUnder(const std::string& root) {
 }  // namespace
 
 ScriptedHost::ScriptedHost()
-    : root_(MakeTemporaryRoot()), realFiles_(DrivesUnder(root_)), files_(realFiles_, faults_), paths_(realPaths_, faults_) {}
+    : root_(MakeTemporaryRoot()), realFiles_(DrivesUnder(root_)), files_(realFiles_, faults_), faultyPaths_(realPaths_, faults_), paths_(faultyPaths_) {}
 
 ScriptedHost::~ScriptedHost() {
   std::error_code ec;

@@ -15,6 +15,7 @@
 #include "host/fault_shim.h"
 #include "host/host.h"
 #include "host/posix_files.h"
+#include "host/scripted_host_paths.h"
 #include "host/scripted_threads.h"
 
 namespace vrd {
@@ -95,10 +96,14 @@ class ScriptedHost final : public Host {
     missingPrograms_.push_back({dosPath, reason});
   }
 
-  void SetToday(CalendarDate d) { today_ = d; }
+  void SetToday(CalendarDate d) {
+    today_ = d;
+    paths_.SetNow(Now());
+  }
   // The time of day: the date is Today's, the clock and offset these (10:15:00 at UTC+01:00).
   void SetClock(int hour, int minute, int second, int utcOffsetMinutes) {
     clock_ = LocalTime{today_, hour, minute, second, utcOffsetMinutes};
+    paths_.SetNow(Now());
   }
   void SetSession(SessionFacts facts) { session_ = std::move(facts); }
   // The environment the program sees: none set but those set here.
@@ -152,7 +157,8 @@ class ScriptedHost final : public Host {
   FaultList faults_;
   FaultyFileSystem files_;
   PosixHostPaths realPaths_;
-  FaultyHostPaths paths_;
+  FaultyHostPaths faultyPaths_;
+  ScriptedHostPaths paths_;  // its clock is the host's own
   std::string printed_;
   int printerOpens_ = 0;
   struct Stall {

@@ -15,21 +15,21 @@ namespace {
 constexpr double kPointsPerInch = 72;
 
 cairo_status_t WriteTo(void* closure, const unsigned char* data, unsigned int length) {
-  return static_cast<OutputFile*>(closure)->Write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  return static_cast<OutputFile*>(closure)->Write(data, length).ok() ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 std::string CairoError(cairo_status_t status) { return std::string("cairo: ") + cairo_status_to_string(status); }
 
 class PdfWriter final : public PageWriter {
  public:
-  explicit PdfWriter(const LptCommand& command) : command_(command), out_(command.output) {}
+  PdfWriter(HostPaths& paths, const LptCommand& command) : command_(command), out_(paths, command.output) {}
   ~PdfWriter() override {
     if (cr_) cairo_destroy(cr_);
     if (surface_) cairo_surface_destroy(surface_);
   }
 
   bool Start() override {
-    if (!drawing_.Load(&error_) || !out_.Open()) return false;
+    if (!drawing_.Load(&error_) || !out_.Open().ok()) return false;
     surface_ = cairo_pdf_surface_create_for_stream(WriteTo, &out_, command_.sheet.width * kPointsPerInch,
                                                    command_.sheet.height * kPointsPerInch);
     cr_ = cairo_create(surface_);
@@ -42,13 +42,13 @@ class PdfWriter final : public PageWriter {
   }
   bool Finish() override {
     cairo_surface_finish(surface_);
-    return Healthy() && out_.Commit();
+    return Healthy() && out_.Commit().ok();
   }
-  std::string error() const override { return error_.empty() ? out_.error() : error_; }
+  std::string error() const override { return error_.empty() ? out_.failure().message() : error_; }
 
  private:
   bool Healthy() {
-    if (!out_.error().empty()) return false;
+    if (!out_.failure().ok()) return false;
     cairo_status_t s = cairo_status(cr_);
     if (s == CAIRO_STATUS_SUCCESS) s = cairo_surface_status(surface_);
     if (s == CAIRO_STATUS_SUCCESS) return true;
@@ -66,7 +66,7 @@ class PdfWriter final : public PageWriter {
 
 class PngWriter final : public PageWriter {
  public:
-  explicit PngWriter(const LptCommand& command) : command_(command) {}
+  PngWriter(HostPaths& paths, const LptCommand& command) : paths_(paths), command_(command) {}
 
   bool Start() override { return drawing_.Load(&error_); }
   bool Page(const PrintedPage& page) override {
@@ -79,17 +79,17 @@ class PngWriter final : public PageWriter {
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
     drawing_.Draw(cr, page);
-    OutputFile out(command_.output + "-" + std::to_string(++pages_) + ".png");
+    OutputFile out(paths_, command_.output + "-" + std::to_string(++pages_) + ".png");
     cairo_status_t s = cairo_status(cr);
-    if (s == CAIRO_STATUS_SUCCESS && out.Open()) s = cairo_surface_write_to_png_stream(surface, WriteTo, &out);
+    if (s == CAIRO_STATUS_SUCCESS && out.Open().ok()) s = cairo_surface_write_to_png_stream(surface, WriteTo, &out);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    if (!out.error().empty()) {
-      error_ = out.error();
+    if (!out.failure().ok()) {
+      error_ = out.failure().message();
     } else if (s != CAIRO_STATUS_SUCCESS) {
       error_ = CairoError(s);
-    } else if (!out.Commit()) {
-      error_ = out.error();
+    } else if (!out.Commit().ok()) {
+      error_ = out.failure().message();
     }
     return error_.empty();
   }
@@ -97,6 +97,7 @@ class PngWriter final : public PageWriter {
   std::string error() const override { return error_; }
 
  private:
+  HostPaths& paths_;
   const LptCommand& command_;
   PageDrawing drawing_;
   int pages_ = 0;
@@ -105,7 +106,11 @@ class PngWriter final : public PageWriter {
 
 }  // namespace
 
-std::unique_ptr<PageWriter> MakePdfWriter(const LptCommand& command) { return std::make_unique<PdfWriter>(command); }
-std::unique_ptr<PageWriter> MakePngWriter(const LptCommand& command) { return std::make_unique<PngWriter>(command); }
+std::unique_ptr<PageWriter> MakePdfWriter(HostPaths& paths, const LptCommand& command) {
+  return std::make_unique<PdfWriter>(paths, command);
+}
+std::unique_ptr<PageWriter> MakePngWriter(HostPaths& paths, const LptCommand& command) {
+  return std::make_unique<PngWriter>(paths, command);
+}
 
 }  // namespace vrd::lpt

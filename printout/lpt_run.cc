@@ -1,6 +1,5 @@
 #include "printout/lpt_run.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,19 +25,39 @@ int Complain(const std::string& what) {
   return kFailed;
 }
 
-int OpenInput(const std::string& name, std::string* error) {
-  if (name.empty() || name == "-") return STDIN_FILENO;
-  int fd;
-  do {
-    fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) *error = "cannot read " + name + ": " + std::strerror(errno);
-  return fd;
-}
+// The stream read in pieces: a named file through the host paths, or standard input.
+class Input final {
+ public:
+  Status Open(HostPaths& paths, const std::string& name) {
+    if (name.empty() || name == "-") return Status::Ok();
+    name_ = name;
+    return paths.Open(name, OpenMode::kReadOnly, &file_);
+  }
+  // got is 0 at the end.
+  Status Read(char* buffer, size_t n, size_t* got) {
+    if (file_) {
+      Status s = file_->ReadAt(offset_, buffer, n, got);
+      offset_ += *got;
+      return s;
+    }
+    for (;;) {
+      const ssize_t r = read(STDIN_FILENO, buffer, n);
+      if (r < 0 && errno == EINTR) continue;
+      *got = r < 0 ? 0 : size_t(r);
+      return r < 0 ? Status::IoError(std::strerror(errno)) : Status::Ok();
+    }
+  }
+  std::string name() const { return file_ ? name_ : "standard input"; }
+
+ private:
+  std::string name_;
+  std::unique_ptr<File> file_;
+  uint64_t offset_ = 0;
+};
 
 }  // namespace
 
-int RunLpt(const std::vector<std::string>& args) {
+int RunLpt(const std::vector<std::string>& args, HostPaths& paths) {
   for (const std::string& a : args) {
     if (a == "--") break;
     if (a == "--version") {
@@ -57,9 +76,9 @@ int RunLpt(const std::vector<std::string>& args) {
     return std::fflush(stdout) == 0 ? kWritten : kFailed;
   }
 
-  const int in = OpenInput(command.input, &error);
-  if (in < 0) return Complain(error);
-  std::unique_ptr<PageWriter> writer = MakePageWriter(command);
+  Input in;
+  if (Status s = in.Open(paths, command.input); !s.ok()) return Complain(s.WithContext("cannot read " + command.input).message());
+  std::unique_ptr<PageWriter> writer = MakePageWriter(paths, command);
   if (!writer->Start()) return Complain(writer->error());
 
   bool writing = true;
@@ -68,19 +87,13 @@ int RunLpt(const std::vector<std::string>& args) {
   });
   std::string piece(kPiece, '\0');
   for (;;) {
-    const ssize_t got = read(in, piece.data(), piece.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = "cannot read " + (command.input.empty() ? std::string("standard input") : command.input) + ": " +
-              std::strerror(errno);
-      if (in != STDIN_FILENO) close(in);
-      return Complain(error);
-    }
+    size_t got = 0;
+    if (Status s = in.Read(piece.data(), piece.size(), &got); !s.ok())
+      return Complain(s.WithContext("cannot read " + in.name()).message());
     if (got == 0) break;
-    reader.Feed(std::string_view(piece.data(), size_t(got)));
+    reader.Feed(std::string_view(piece.data(), got));
     if (!writing) break;
   }
-  if (in != STDIN_FILENO) close(in);
   if (!writing) return Complain(writer->error());
   reader.Finish();
   if (!writing || !writer->Finish()) return Complain(writer->error());

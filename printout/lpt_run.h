@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "host/host_paths.h"
+
 namespace vrd::lpt {
 
-int RunLpt(const std::vector<std::string>& args);
+// Its files are opened and made through paths (tests give the fault shim).
+int RunLpt(const std::vector<std::string>& args, HostPaths& paths);
 
 }  // namespace vrd::lpt

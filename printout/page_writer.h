@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "host/host_paths.h"
 #include "printout/lpt_command_line.h"
 #include "printout/printed_page.h"
 
@@ -19,12 +20,12 @@ class PageWriter {
   virtual std::string error() const = 0;
 };
 
-// The writer for the command's kind of output.
-std::unique_ptr<PageWriter> MakePageWriter(const LptCommand& command);
+// The writer for the command's kind of output, its files made through paths.
+std::unique_ptr<PageWriter> MakePageWriter(HostPaths& paths, const LptCommand& command);
 
 // Each kind alone.
-std::unique_ptr<PageWriter> MakeTextWriter(const std::string& path);
-std::unique_ptr<PageWriter> MakePdfWriter(const LptCommand& command);
-std::unique_ptr<PageWriter> MakePngWriter(const LptCommand& command);
+std::unique_ptr<PageWriter> MakeTextWriter(HostPaths& paths, const std::string& path);
+std::unique_ptr<PageWriter> MakePdfWriter(HostPaths& paths, const LptCommand& command);
+std::unique_ptr<PageWriter> MakePngWriter(HostPaths& paths, const LptCommand& command);
 
 }  // namespace vrd::lpt

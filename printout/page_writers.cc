@@ -2,13 +2,13 @@
 
 namespace vrd::lpt {
 
-std::unique_ptr<PageWriter> MakePageWriter(const LptCommand& command) {
+std::unique_ptr<PageWriter> MakePageWriter(HostPaths& paths, const LptCommand& command) {
   switch (command.kind) {
-    case OutputKind::kPdf: return MakePdfWriter(command);
-    case OutputKind::kPng: return MakePngWriter(command);
+    case OutputKind::kPdf: return MakePdfWriter(paths, command);
+    case OutputKind::kPng: return MakePngWriter(paths, command);
     case OutputKind::kText: break;
   }
-  return MakeTextWriter(command.output);
+  return MakeTextWriter(paths, command.output);
 }
 
 }  // namespace vrd::lpt

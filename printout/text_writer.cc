@@ -9,15 +9,15 @@ namespace {
 
 class TextWriter final : public PageWriter {
  public:
-  explicit TextWriter(const std::string& path) : out_(path) {}
-  bool Start() override { return out_.Open(); }
+  TextWriter(HostPaths& paths, const std::string& path) : out_(paths, path) {}
+  bool Start() override { return out_.Open().ok(); }
   bool Page(const PrintedPage& page) override {
-    if (pages_++ > 0 && !out_.Write("\f", 1)) return false;
+    if (pages_++ > 0 && !out_.Write("\f", 1).ok()) return false;
     const std::string text = PageText(page);
-    return out_.Write(text.data(), text.size());
+    return out_.Write(text.data(), text.size()).ok();
   }
-  bool Finish() override { return out_.Commit(); }
-  std::string error() const override { return out_.error(); }
+  bool Finish() override { return out_.Commit().ok(); }
+  std::string error() const override { return out_.failure().message(); }
 
  private:
   OutputFile out_;
@@ -26,6 +26,8 @@ class TextWriter final : public PageWriter {
 
 }  // namespace
 
-std::unique_ptr<PageWriter> MakeTextWriter(const std::string& path) { return std::make_unique<TextWriter>(path); }
+std::unique_ptr<PageWriter> MakeTextWriter(HostPaths& paths, const std::string& path) {
+  return std::make_unique<TextWriter>(paths, path);
+}
 
 }  // namespace vrd::lpt

@@ -82,7 +82,7 @@ if [ -x "$bin/vrd-lpt" ]; then
   mkdir -p "$work/out"
   traced "$work/lpt.trace" "$bin/vrd-lpt" text -o "$work/out/label.txt" "$work/LPT1.PRN" ||
     fail "vrd-lpt ran ($(cat "$work/said"))"
-  grep -qE "fsync\([0-9]+<$work/out/label\.txt\.partial-" "$work/lpt.trace" || fail "vrd-lpt's output is synced before its rename"
+  grep -qE "fsync\([0-9]+<$work/out/label\.txt\.part-" "$work/lpt.trace" || fail "vrd-lpt's output is synced before its rename"
   folders_synced "$work/lpt.trace" "vrd-lpt's output"
 fi
 

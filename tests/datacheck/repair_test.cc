@@ -16,6 +16,7 @@
 #include "datacheck/data_check.h"
 #include "datacheck/data_set.h"
 #include "datacheck/vrd_check.h"
+#include "host/fault_shim.h"
 #include "host/posix_files.h"
 #include "tests/datacheck/damage_cases.h"
 
@@ -61,7 +62,8 @@ int RunCheck(const std::vector<std::string>& args, std::string* out = nullptr) {
 
 std::vector<Where> CheckFolder(const std::string& folder) {
   std::unique_ptr<check::DataSet> set;
-  EXPECT_TRUE(check::DataSet::InFolder(folder, &set).ok());
+  PosixHostPaths paths;
+  EXPECT_TRUE(check::DataSet::InFolder(paths, folder, &set).ok());
   check::Report report;
   check::CheckDataSet(*set, report);
   return Places(report);
@@ -174,6 +176,37 @@ TEST(RepairFolderTest, OnlyANewOrEmptyFolderTakesTheCopy) {
   EXPECT_EQ(RunCheck({"--data", work / "set", "--repair", work / "empty"}, &said), 0) << said;
   DataFiles copied = ReadFiles(work / "empty");
   EXPECT_EQ(copied, SampleFiles()) << "a sound set is copied byte for byte";
+}
+
+// A repair whose copy cannot be made (a file of it not created, written, put on disk or renamed
+// into place) says why, and leaves the folder it was given as it was and the set untouched.
+TEST(RepairFolderTest, AFailingStepOfTheCopyTellsWhyAndLeavesTheFolderEmpty) {
+  const struct {
+    FileOp op;
+    const char* reason;
+  } cases[] = {
+      {FileOp::kOpen, "no space left on device"},
+      {FileOp::kWrite, "no space left on device"},
+      {FileOp::kSync, "input/output error"},
+      {FileOp::kRename, "input/output error"},
+  };
+  for (const auto& c : cases) {
+    TempFolder work;
+    WriteFiles(work / "set", SampleFiles());
+    fs::create_directory(work / "empty");
+    PosixHostPaths real;
+    FaultList faults;
+    const bool full = c.op == FileOp::kOpen || c.op == FileOp::kWrite;
+    faults.Add({c.op, "/empty/", 0, -1, full ? Status::Code::kNoSpace : Status::Code::kIoError});
+    FaultyHostPaths paths(real, faults);
+    std::ostringstream o, e;
+    EXPECT_EQ(check::RunVrdCheck({"--data", work / "set", "--repair", work / "empty"}, o, e, paths), 2);
+    EXPECT_GE(faults.hits(), 1);
+    EXPECT_NE(e.str().find("vrd-check: no repaired copy was made: "), std::string::npos) << e.str();
+    EXPECT_NE(e.str().find(c.reason), std::string::npos) << e.str();
+    EXPECT_TRUE(fs::is_empty(work / "empty")) << e.str();
+    EXPECT_EQ(ReadFiles(work / "set"), SampleFiles());
+  }
 }
 
 }  // namespace

@@ -311,6 +311,19 @@ TEST(InstallTest, PutsTheSetInPlaceAndKeepsTheOldOneBeside) {
   EXPECT_EQ(Differences(SetIn(dat), restored), "");
 }
 
+// The old set's folder is named by the clock of the host paths the tool is given.
+TEST(InstallTest, TheOldSetsFolderIsNamedByTheHostsClock) {
+  ScriptedHost host;
+  host.SetToday({2027, 1, 3});
+  host.SetClock(0, 12, 5, 60);
+  const std::string dat = host.root() + "/DAT", incoming = host.root() + "/repaired";
+  WriteFiles(dat, SampleFiles());
+  WriteFiles(incoming, EmptySet());
+  std::ostringstream o, e;
+  EXPECT_EQ(check::RunVrdCheck({"--data", dat, "--install", incoming}, o, e, host.paths()), 0) << e.str();
+  EXPECT_EQ(Differences(SetIn(dat + ".old-20270103-001205"), SampleFiles()), "");
+}
+
 // NAME.new files left by a replacement that never got its list are written over; a link among
 // them is removed, never written through.
 TEST(InstallTest, LeftoversOfAnEarlierRunAreReplacedAndLinksNeverFollowed) {

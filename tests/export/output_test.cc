@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "common/lock_places.h"
+#include "export/vrd_export.h"
+#include "host/fault_shim.h"
 #include "host/posix_files.h"
 #include "tests/datacheck/check_fixture.h"
 #include "tests/datacheck/damage_cases.h"
@@ -90,6 +93,37 @@ TEST_F(ExportOutputTest, NothingIsLeftWhenNothingCouldBeWritten) {
   run = RunExport({"--data", data, "--sqlite", At("no-such-folder/out.db")});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"data"}));
+}
+
+// A CSV file that cannot be written, or an output that cannot be put on disk or renamed into
+// place, is told with its reason; the old output is as it was and no work is left beside it.
+TEST_F(ExportOutputTest, AFailingStepOfTheOutputLeavesTheOldOne) {
+  const struct {
+    FileOp op;
+    const char* named;
+  } cases[] = {
+      {FileOp::kOpen, "drugs.csv"},
+      {FileOp::kWrite, "drugs.csv"},
+      {FileOp::kSync, "drugs.csv"},
+      {FileOp::kRename, "/csv"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(At("csv"));
+    std::filesystem::create_directory(At("csv"));
+    WriteText(At("csv/drugs.csv"), "old");
+    PosixHostPaths real;
+    FaultList faults;
+    faults.Add({c.op, c.named, 0, -1, Status::Code::kIoError});
+    FaultyHostPaths paths(real, faults);
+    std::ostringstream out, err;
+    EXPECT_EQ(exporting::RunVrdExport({"--data", data, "--csv", At("csv"), "--force"}, out, err, paths), 2)
+        << c.named << ": " << err.str();
+    EXPECT_GE(faults.hits(), 1) << c.named;
+    EXPECT_NE(err.str().find("input/output error"), std::string::npos) << err.str();
+    EXPECT_EQ(NamesIn(At("csv")), std::vector<std::string>{"drugs.csv"}) << c.named;
+    EXPECT_EQ(FileBytes(At("csv/drugs.csv")), "old") << c.named;
+    EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"csv", "data"})) << c.named << ": work left";
+  }
 }
 
 TEST_F(ExportOutputTest, ASetBeingReplacedAtAnotherTerminalIsNotRead) {

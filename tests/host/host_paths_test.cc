@@ -29,6 +29,34 @@ std::vector<std::string> Names(HostPaths& paths, const std::string& folder) {
   return names;
 }
 
+// The machine beside the paths: the POSIX clock and terminal check, and the scripted forms the
+// scripted host gives (its clock its own, waits that take no time, no terminal unless named).
+TEST(HostPathsTest, ClockWaitAndTerminal) {
+  PosixHostPaths real;
+  EXPECT_FALSE(real.IsTerminal(-1));
+  const int64_t before = real.SteadyMilliseconds();
+  real.Sleep(20);
+  EXPECT_GE(real.SteadyMilliseconds() - before, 20);
+  EXPECT_GE(real.Now().date.year, 2024);
+
+  ScriptedHost host;
+  host.SetToday({2027, 1, 3});
+  host.SetClock(1, 2, 3, -300);
+  const LocalTime now = host.paths().Now();
+  EXPECT_EQ(now.date.year, 2027);
+  EXPECT_EQ(now.date.day, 3);
+  EXPECT_EQ(now.second, 3);
+  EXPECT_EQ(now.utcOffsetMinutes, -300);
+  ScriptedHostPaths scripted(real);
+  EXPECT_FALSE(scripted.IsTerminal(2));
+  scripted.SetTerminal(2);
+  EXPECT_TRUE(scripted.IsTerminal(2));
+  scripted.Sleep(1500);
+  scripted.Sleep(500);
+  EXPECT_EQ(scripted.sleeps(), 2);
+  EXPECT_EQ(scripted.SteadyMilliseconds(), 2000);
+}
+
 TEST(HostPathsTest, CallsAndWhatTheirFailuresSay) {
   ScriptedHost host;  // a temporary folder
   PosixHostPaths paths;
@@ -39,6 +67,10 @@ TEST(HostPathsTest, CallsAndWhatTheirFailuresSay) {
   ASSERT_TRUE(paths.KindOf(root + "/none/deeper", &kind).ok());
   EXPECT_EQ(kind, PathKind::kNone);
 
+  ASSERT_TRUE(paths.MakeFolders(root + "/a/b/c").ok());
+  ASSERT_TRUE(paths.KindOf(root + "/a/b/c", &kind).ok());
+  EXPECT_EQ(kind, PathKind::kFolder);
+  EXPECT_TRUE(paths.MakeFolders(root + "/a/b").ok()) << "folders already there";
   ASSERT_TRUE(paths.MakeFolder(root + "/set").ok());
   EXPECT_TRUE(paths.MakeFolder(root + "/set").ok()) << "a folder already there";
   EXPECT_EQ(paths.MakeFolder(root + "/no/parent").code(), Status::Code::kNotFound);

@@ -4,12 +4,11 @@
 // and an empty TRANFILE.DAT. Existing files of those names are replaced.
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "common/command_line.h"
+#include "host/host_paths.h"
 #include "tools/dataset/sample_data_set.h"
 
 int main(int argc, char** argv) {
@@ -39,16 +38,12 @@ int main(int argc, char** argv) {
   }
   vrd::dataset::DataFiles files = vrd::dataset::SampleDataSet(size);
   files["TRANFILE.DAT"] = "";
-  std::filesystem::create_directories(argv[1]);
-  for (const auto& [name, bytes] : files) {
-    const std::string path = std::string(argv[1]) + "/" + name;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-      std::cerr << "make_dataset: cannot write " << path << "\n";
-      return 1;
-    }
+  vrd::PosixHostPaths paths;
+  vrd::Status s = paths.MakeFolders(argv[1]);
+  for (auto it = files.begin(); s.ok() && it != files.end(); ++it) s = paths.ReplaceWhole(std::string(argv[1]) + "/" + it->first, it->second);
+  if (!s.ok()) {
+    std::cerr << "make_dataset: " << s.message() << "\n";
+    return 1;
   }
   std::cout << "wrote " << files.size() << " files to " << argv[1] << " (" << vrd::dataset::SampleDrugCount()
             << " drugs, " << size.prescriptions << " prescriptions)\n";

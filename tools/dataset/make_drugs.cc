@@ -3,12 +3,12 @@
 // SETTINGS.DAT holding the values of a new parameter file (data in C:\VRD\DAT\, programs in
 // C:\VRD\).
 #include <cstdio>
-#include <optional>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "common/command_line.h"
 #include "common/parameter_record.h"
+#include "host/host_paths.h"
 #include "tools/dataset/drug_file_builder.h"
 
 namespace {
@@ -31,12 +31,10 @@ std::vector<vrd::dataset::DrugSpec> SampleDrugs() {
   return d;
 }
 
-bool WriteWhole(const char* path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), std::streamsize(bytes.size()));
-  out.close();
-  if (!out) std::cerr << "make_drugs: cannot write " << path << "\n";
-  return bool(out);
+bool WriteWhole(vrd::HostPaths& paths, const char* path, const std::string& bytes) {
+  const vrd::Status s = paths.ReplaceWhole(path, bytes);
+  if (!s.ok()) std::cerr << "make_drugs: " << s.message() << "\n";
+  return s.ok();
 }
 
 }  // namespace
@@ -53,10 +51,11 @@ int main(int argc, char** argv) {
       .manual = "make_drugs(1)",
   };
   if (std::optional<int> end = vrd::AnswerToolCommandLine(facts, argc, argv, 1, 2, std::cout, std::cerr)) return *end;
-  if (!WriteWhole(argv[1], vrd::dataset::BuildDrugFile(SampleDrugs()))) return 1;
+  vrd::PosixHostPaths paths;
+  if (!WriteWhole(paths, argv[1], vrd::dataset::BuildDrugFile(SampleDrugs()))) return 1;
   if (argc == 3) {
     const vrd::Bytes b = vrd::EncodeParameterRecord(vrd::NewParameterRecord(vrd::CalendarDate{2026, 12, 22}));
-    if (!WriteWhole(argv[2], std::string(b.begin(), b.end()))) return 1;
+    if (!WriteWhole(paths, argv[2], std::string(b.begin(), b.end()))) return 1;
   }
   return 0;
 }

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
-#include <ctime>
 #include <string>
 
 #include "common/command_line.h"
 #include "common/parameter_record.h"
+#include "host/host_paths.h"
 
 int main(int argc, char** argv) {
   const vrd::ProgramFacts facts{
@@ -26,10 +26,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make_settings: give both DATA_DIRECTORY and PROGRAM_DIRECTORY, or neither\n");
     return 2;
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  vrd::ParameterRecord r = vrd::NewParameterRecord({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
+  vrd::PosixHostPaths paths;
+  vrd::ParameterRecord r = vrd::NewParameterRecord(paths.Now().date);
   r.NormalBackground = 1;  // the suite's usual blue screen
   r.TitleBackground = 1;
   r.InputBackground = 1;
@@ -38,9 +36,8 @@ int main(int argc, char** argv) {
     r.ProgramDirectory = argv[3];
   }
   const vrd::Bytes b = vrd::EncodeParameterRecord(r);
-  FILE* f = std::fopen(argv[1], "wb");
-  if (!f || std::fwrite(b.data(), 1, b.size(), f) != b.size() || std::fclose(f) != 0) {
-    std::fprintf(stderr, "make_settings: cannot write %s\n", argv[1]);
+  if (const vrd::Status s = paths.ReplaceWhole(argv[1], std::string(b.begin(), b.end())); !s.ok()) {
+    std::fprintf(stderr, "make_settings: %s\n", s.message().c_str());
     return 1;
   }
   return 0;

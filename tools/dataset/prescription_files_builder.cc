@@ -1,7 +1,5 @@
 #include "tools/dataset/prescription_files_builder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
 #include "common/prescription_lookup.h"
@@ -157,15 +155,17 @@ DataFiles PrescriptionFilesBuilder::Build() const {
   return files;
 }
 
-Status PrescriptionFilesBuilder::WriteTo(const std::string& hostFolder) const {
-  std::error_code ec;
-  std::filesystem::create_directories(hostFolder, ec);
+Status PrescriptionFilesBuilder::WriteTo(HostPaths& paths, const std::string& hostFolder) const {
+  Status s = paths.MakeFolders(hostFolder);
   for (const auto& [name, bytes] : Build()) {
-    std::ofstream out(hostFolder + "/" + name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    if (!out) return Status::IoError("cannot write " + hostFolder + "/" + name);
+    if (s.ok()) s = paths.ReplaceWhole(hostFolder + "/" + name, bytes);
   }
-  return Status::Ok();
+  return s;
+}
+
+Status PrescriptionFilesBuilder::WriteTo(const std::string& hostFolder) const {
+  PosixHostPaths paths;
+  return WriteTo(paths, hostFolder);
 }
 
 PrescriptionRecord SamplePrescription(int32_t rxNumber) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/prescription_records.h"
+#include "host/host_paths.h"
 #include "host/status.h"
 #include "tools/dataset/label_layouts.h"
 
@@ -60,7 +61,9 @@ class PrescriptionFilesBuilder final {
   void SetNextFreeRecord(int32_t next) { nextFreeOverride_ = next; }
 
   DataFiles Build() const;
-  // Writes every file into a host folder (created when absent).
+  // Writes every file whole into a host folder (created when absent), each put on disk.
+  Status WriteTo(HostPaths& paths, const std::string& hostFolder) const;
+  // The same on the real host paths (the test fixtures).
   Status WriteTo(const std::string& hostFolder) const;
 
  private:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/prescription_records.h"
-#include "common/work_crew.h"
+#include "usagelog/work_crew.h"
 
 namespace vrd {
 

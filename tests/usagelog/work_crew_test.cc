@@ -3,7 +3,7 @@
 // shared by two makes at once; never more threads than asked for; a helper kept from its
 // processor never holds the caller up; a run that stops early or meets an exception leaves no
 // helper behind; and where the host has no thread to give, the caller does the work.
-#include "common/work_crew.h"
+#include "usagelog/work_crew.h"
 
 #include <gtest/gtest.h>
 #include <time.h>

@@ -1,4 +1,4 @@
-#include "common/work_crew.h"
+#include "usagelog/work_crew.h"
 
 #include <algorithm>
 

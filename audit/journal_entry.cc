@@ -96,14 +96,17 @@ void Concerns(const object& o, JournalEntry* e) {
 std::string StockSummary(const object& o, const JournalEntry& e) {
   std::string text = std::to_string(e.drug.value_or(0)) + " " + e.name;
   array actions;
+  bool first = true;  // the actions of one save: "count 50; receive 20"
   if (o["actions"].get_array().get(actions) == simdjson::SUCCESS) {
     for (element a : actions) {
       object one;
       std::string_view what;
       int64_t quantity = 0;
-      if (a.get_object().get(one) == simdjson::SUCCESS && one["action"].get_string().get(what) == simdjson::SUCCESS &&
-          one["quantity"].get_int64().get(quantity) == simdjson::SUCCESS)
-        text += ": " + std::string(what) + " " + std::to_string(quantity);
+      if (a.get_object().get(one) != simdjson::SUCCESS || one["action"].get_string().get(what) != simdjson::SUCCESS ||
+          one["quantity"].get_int64().get(quantity) != simdjson::SUCCESS)
+        continue;
+      text += (first ? ": " : "; ") + std::string(what) + " " + std::to_string(quantity);
+      first = false;
     }
   }
   if (e.before && e.after) text += ", " + ValuesText(*e.before) + " -> " + ValuesText(*e.after);

@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/journal_append.h"
 #include "common/parameter_record.h"
 #include "common/parameters.h"
 #include "host/dos_path.h"
+#include "host/host_paths.h"
 #include "host/posix_files.h"
 
 namespace vrd::audit {
@@ -20,11 +22,6 @@ Status IsFolder(const std::string& folder) {
     return Status::NotFound("cannot reach the folder " + folder + ": " + std::strerror(errno));
   if (!S_ISDIR(st.st_mode)) return Status::NotFound(folder + " is not a folder");
   return Status::Ok();
-}
-
-std::string ParentOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
 }  // namespace
@@ -52,9 +49,9 @@ Status FindJournalFolder(const std::string& hostFolder, JournalFolder* out) {
   if (!s.ok()) return s;
   const ParameterRecord parameters = DecodeParameterRecord(record);
   std::string hostPath;
-  s = fs->Resolve(DataPath(parameters, "AUDIT.LOG"), &hostPath);
+  s = fs->Resolve(DataPath(parameters, kJournalName), &hostPath);
   if (!s.ok()) return s;
-  out->hostFolder = ParentOf(hostPath);
+  out->hostFolder = FolderOf(hostPath);
   s = IsFolder(out->hostFolder);
   if (!s.ok()) return s;
   out->files = std::move(fs);

@@ -44,18 +44,6 @@ bool AnyDataPresent(Program& p, const std::vector<DataFileImage>& files) {
   return false;
 }
 
-// Makes the folder and those above it that are missing, each put on disk in its parent.
-Status MakeFolders(HostPaths& paths, const std::string& folder) {
-  PathKind kind = PathKind::kNone;
-  Status s = paths.KindOf(folder, &kind);
-  if (!s.ok() || kind != PathKind::kNone) return s;
-  const std::string parent = FolderOf(folder);
-  if (parent != folder) s = MakeFolders(paths, parent);
-  if (s.ok()) s = paths.MakeFolder(folder);
-  if (s.ok()) s = paths.SyncFolder(parent);
-  return s;
-}
-
 // The new set put in place all or nothing (common/set_replacement.h), under the locks in held.
 Status CreateDataSet(Program& p, const std::vector<DataFileImage>& files, std::vector<std::unique_ptr<File>>* held,
                      SetState* state) {
@@ -73,7 +61,7 @@ Status CreateDataSet(Program& p, const std::vector<DataFileImage>& files, std::v
                           return bytes.empty() ? Status::Ok() : out.WriteAt(0, bytes.data(), bytes.size());
                         }});
   }
-  Status s = MakeFolders(p.host.paths(), folder);
+  Status s = p.host.paths().MakeFolders(folder);
   if (!s.ok()) return s;
   return ReplaceDataSet(p.host.paths(), folder, newFiles, held, state);
 }

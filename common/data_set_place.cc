@@ -17,11 +17,6 @@ Status ReadableFolder(HostPaths& paths, const std::string& folder) {
   return paths.ListFolder(folder, &names);
 }
 
-std::string ParentOf(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // A DOS path for a message: its backslashes as they are, any byte outside printable ASCII as
 // \xNN, so that nothing from the file reaches the terminal as a control.
 std::string ShownPath(const std::string& path) {
@@ -96,7 +91,7 @@ Status FindDataSetFromSettings(HostPaths& paths, const std::string& toolName, Da
   std::string hostPath;
   s = fs->Resolve(DataPath(parameters, "DRUGS.DAT"), &hostPath);
   if (!s.ok()) return s.WithContext(field);
-  const std::string folder = ParentOf(hostPath);
+  const std::string folder = FolderOf(hostPath);
   s = ReadableFolder(paths, folder);
   if (!s.ok()) return s.WithContext(field);
   out->dataPrefix = DataPath(parameters, "");

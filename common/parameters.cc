@@ -3,6 +3,7 @@
 #include "common/file_in_place.h"
 #include "common/lock_wait.h"
 #include "common/text.h"
+#include "host/dos_path.h"
 
 namespace vrd {
 
@@ -23,10 +24,8 @@ std::string ProgramPath(const ParameterRecord& parameters, const std::string& na
 }
 
 size_t FirstForbiddenPathByte(const std::string& directory) {
-  for (size_t i = 0; i < directory.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(directory[i]);
-    if (byte < 0x20 || byte == 0x7f) return i;
-  }
+  for (size_t i = 0; i < directory.size(); ++i)
+    if (IsForbiddenPathByte(static_cast<unsigned char>(directory[i]))) return i;
   return std::string::npos;
 }
 

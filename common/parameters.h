@@ -18,7 +18,7 @@ std::string DataPath(const ParameterRecord& parameters, const std::string& name)
 // The trimmed program directory followed directly by name.
 std::string ProgramPath(const ParameterRecord& parameters, const std::string& name);
 
-// The first byte of a directory field that no path may hold (a control byte: 0 to 31, or 127),
+// The first byte of a directory field that no path may hold (IsForbiddenPathByte),
 // or std::string::npos. Such a byte in a damaged SETTINGS.DAT would make a file name the
 // system cuts short or reads otherwise (a NUL ends it), so a path outside the data folder.
 size_t FirstForbiddenPathByte(const std::string& directory);

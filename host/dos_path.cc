@@ -57,7 +57,7 @@ std::string PrintableDosPath(const std::string& dosPath) {
   std::string shown;
   for (char c : dosPath) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
+    if (IsForbiddenPathByte(byte)) {
       shown += '^';
       shown += byte == 0x7f ? '?' : char(byte + 0x40);
     } else {
@@ -73,7 +73,7 @@ Status ResolveDosPath(const DriveMap& drives, const std::string& dosPath, std::s
   // A control byte (a NUL above all, which ends a host path early) never reaches a file name.
   for (char c : dosPath) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
+    if (IsForbiddenPathByte(byte)) {
       *hostPath = "";
       return Status::BadPath("the path " + PrintableDosPath(dosPath) + " holds character " + std::to_string(byte) +
                              ", which no path may hold");

@@ -18,6 +18,10 @@ struct DriveMap {
   static DriveMap FromEnvironment();
 };
 
+// A byte no path may hold: a control byte (0 to 31, or 127). A NUL above all would end a host
+// path early, and the system would open another file than the one named.
+inline bool IsForbiddenPathByte(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
+
 // Resolves dosPath. Fails with kBadPath for a drive with no folder, or a path whose ".."
 // components would leave its drive folder (or the current directory); the message gives the
 // DOS path and the host path tried.

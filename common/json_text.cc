@@ -34,19 +34,6 @@ bool AppendAscii(std::string& out, unsigned char c) {
   return true;
 }
 
-void AppendUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += char(u);
-  } else if (u < 0x800) {
-    out += char(0xc0 | (u >> 6));
-    out += char(0x80 | (u & 0x3f));
-  } else {
-    out += char(0xe0 | (u >> 12));
-    out += char(0x80 | ((u >> 6) & 0x3f));
-    out += char(0x80 | (u & 0x3f));
-  }
-}
-
 // The length of the valid UTF-8 sequence at text[i] and its code point; 0 when it is not one.
 size_t Utf8Sequence(std::string_view text, size_t i, char32_t* u) {
   const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -74,7 +61,7 @@ std::string JsonEscapedCp437(std::string_view bytes) {
   out.reserve(bytes.size() + 8);
   for (const char ch : bytes) {
     const auto c = static_cast<unsigned char>(ch);
-    if (!AppendAscii(out, c)) AppendUtf8(out, Cp437Glyph(c));
+    if (!AppendAscii(out, c)) AppendGlyphUtf8(c, out);
   }
   return out;
 }

@@ -62,6 +62,26 @@ char32_t Cp437Glyph(uint8_t b) {
   return kHighGlyphs[b - 128];
 }
 
+void AppendGlyphUtf8(uint8_t b, std::string& out) {
+  const char32_t u = Cp437Glyph(b);  // every glyph of the code page lies below U+10000
+  if (u < 0x80) {
+    out += char(u);
+  } else if (u < 0x800) {
+    out += char(0xC0 | (u >> 6));
+    out += char(0x80 | (u & 0x3F));
+  } else {
+    out += char(0xE0 | (u >> 12));
+    out += char(0x80 | ((u >> 6) & 0x3F));
+    out += char(0x80 | (u & 0x3F));
+  }
+}
+
+std::string GlyphUtf8(uint8_t b) {
+  std::string out;
+  AppendGlyphUtf8(b, out);
+  return out;
+}
+
 char Cp437Ascii(uint8_t b) {
   if (b < 32) return kLowAscii[b];
   if (b < 127) return char(b);

@@ -6,11 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace vrd {
 
 // The Unicode code point of the glyph of byte b (0 and 255 show as blanks).
 char32_t Cp437Glyph(uint8_t b);
+
+// Appends the glyph of byte b to out as UTF-8: for the printer reader's text, the journal and
+// the export, which all show data bytes as the terminal does.
+void AppendGlyphUtf8(uint8_t b, std::string& out);
+std::string GlyphUtf8(uint8_t b);
 
 // A printable ASCII character (32-126) that stands for the glyph of byte b.
 char Cp437Ascii(uint8_t b);

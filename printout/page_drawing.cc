@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "host/cp437.h"
 #include "printout/page_text.h"
 
 namespace vrd::lpt {

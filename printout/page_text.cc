@@ -4,22 +4,6 @@
 
 namespace vrd::lpt {
 
-std::string GlyphUtf8(uint8_t byte) {
-  const char32_t u = Cp437Glyph(byte);
-  std::string out;
-  if (u < 0x80) {
-    out += char(u);
-  } else if (u < 0x800) {
-    out += char(0xC0 | (u >> 6));
-    out += char(0x80 | (u & 0x3F));
-  } else {
-    out += char(0xE0 | (u >> 12));
-    out += char(0x80 | ((u >> 6) & 0x3F));
-    out += char(0x80 | (u & 0x3F));
-  }
-  return out;
-}
-
 namespace {
 
 std::string LineText(const PrintedLine& line) {

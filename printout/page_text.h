@@ -13,7 +13,4 @@ namespace vrd::lpt {
 // The lines of the page, each followed by '\n'.
 std::string PageText(const PrintedPage& page);
 
-// The glyph of one code page 437 byte in UTF-8.
-std::string GlyphUtf8(uint8_t byte);
-
 }  // namespace vrd::lpt

@@ -58,5 +58,14 @@ TEST(Cp437, EveryGlyphTakesOneCellInAUtf8Locale) {
   std::setlocale(LC_CTYPE, before.c_str());
 }
 
+// The glyphs as UTF-8, of one, two and three bytes, checked against the encodings written out.
+TEST(Cp437, GlyphsInUtf8) {
+  const struct {
+    uint8_t byte;
+    const char* utf8;
+  } cases[] = {{'A', "A"}, {0x82, "\xC3\xA9"}, {0xDB, "\xE2\x96\x88"}, {127, "\xE2\x8C\x82"}, {0, " "}};
+  for (const auto& c : cases) EXPECT_EQ(GlyphUtf8(c.byte), c.utf8) << int(c.byte);
+}
+
 }  // namespace
 }  // namespace vrd

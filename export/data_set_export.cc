@@ -594,11 +594,12 @@ class SetExport final {
   Status Prescription(int64_t n, const Bytes& raw) {
     const PrescriptionRecord rx = DecodePrescriptionRecord(raw);
     const std::string& file = pres_.name;
+    const bool patientInRange = rx.PatientNumber >= 1 && rx.PatientNumber <= patientIndexRecords_;
     if (n <= lastInUse_ && record_text::PrescriptionTextLookedAt(uint8_t(rx.Status)) &&
         prescriptionTextTest_.AnyUnwritten(raw.data()))
       TextDamage(file, n, raw.data(), record_text::kPrescription);
     if (rx.Status == ' ') {
-      if (patientInRangeOfIndex(rx.PatientNumber) && size_t(rx.PatientNumber) < unindexed_.size() &&
+      if (patientInRange && size_t(rx.PatientNumber) < unindexed_.size() &&
           unindexed_[size_t(rx.PatientNumber)] != 0)
         listedUnindexed_[size_t(rx.PatientNumber)] = true;
       if (rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records && sigExt_.file)
@@ -607,7 +608,6 @@ class SetExport final {
     if (rx.NextInChain != 0 && (rx.NextInChain < 2 || rx.NextInChain > pres_.records))
       OutOfRange(file, n, "NextInChain", rx.NextInChain, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
     // A link into a file that is missing is not listed record by record: the file is listed.
-    const bool patientInRange = rx.PatientNumber >= 1 && rx.PatientNumber <= patientIndexRecords_;
     if (!patientInRange && patientIndexOpen_) OutOfRange(file, n, "PatientNumber", rx.PatientNumber, "PATINDEX.DAT", 1, patientIndexRecords_);
     const int16_t patientRecord = patientInRange ? patientIndex_[size_t(rx.PatientNumber)] : 0;
     if ((rx.DrugNumber < kFirstDrugRecord || rx.DrugNumber > highestDrug_) && drugs_.file)
@@ -681,8 +681,6 @@ class SetExport final {
     }
     return sink_.End();
   }
-
-  bool patientInRangeOfIndex(int16_t k) const { return k >= 1 && k <= patientIndexRecords_; }
 
   const ExportSource& source_;
   RowSink& sink_;

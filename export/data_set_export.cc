@@ -396,8 +396,10 @@ class SetExport final {
     for (int64_t n = 1; f.file && n <= f.records; ++n) {
       if (!Read(f, n, &raw)) continue;
       const SigDescRecord r = DecodeSigDescRecord(raw);
-      if (n <= kSigTableSize) sigTable_.push_back(r);
-      if (n <= kSigTableSize) TextDamage(f.name, n, raw.data(), record_text::kSigDesc);
+      if (n <= kSigTableSize) {
+        sigTable_.push_back(r);
+        TextDamage(f.name, n, raw.data(), record_text::kSigDesc);
+      }
       auto length = [&](const char* field, int16_t value, size_t width) {
         if (value < 0 || size_t(value) > width)
           damage_.Add(f.name, n, field, Num(value) + " lies outside 0 to " + Num(int64_t(width)));

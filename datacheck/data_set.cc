@@ -6,10 +6,6 @@
 
 namespace vrd::check {
 
-Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record) {
-  return ReadSharedParameterRecord(fs, path, record);
-}
-
 namespace {
 
 std::unique_ptr<DataSet> SetAt(DataSetPlace& place) {

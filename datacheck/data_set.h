@@ -46,9 +46,6 @@ class DataSet final {
   std::string folder_;
 };
 
-// Record 1 of SETTINGS.DAT under a shared lock, as every tool reads it (ReadSharedParameterRecord).
-Status ReadParameterRecord(FileSystem& fs, const std::string& path, Bytes* record);
-
 // One file of the set opened for the check.
 struct CheckedFile {
   std::unique_ptr<RecordFile> file;  // null when the file is missing or cannot be opened

@@ -101,7 +101,7 @@ void CheckSettings(DataSet& set, Report& report) {
   if (!f.file) return;
   Bytes raw;
   const Status read =
-      f.records == 0 ? Status::NotFound("empty") : ReadParameterRecord(set.files(), set.settingsPath(), &raw);
+      f.records == 0 ? Status::NotFound("empty") : ReadSharedParameterRecord(set.files(), set.settingsPath(), &raw);
   if (read.code() == Status::Code::kLocked) {
     report.Add({kFile, 1, "", "file-unreadable", read.message(), "the programs starting now wait for it as well"});
     return;

@@ -396,8 +396,10 @@ class SetExport final {
     for (int64_t n = 1; f.file && n <= f.records; ++n) {
       if (!Read(f, n, &raw)) continue;
       const SigDescRecord r = DecodeSigDescRecord(raw);
-      if (n <= kSigTableSize) sigTable_.push_back(r);
-      if (n <= kSigTableSize) TextDamage(f.name, n, raw.data(), record_text::kSigDesc);
+      if (n <= kSigTableSize) {
+        sigTable_.push_back(r);
+        TextDamage(f.name, n, raw.data(), record_text::kSigDesc);
+      }
       auto length = [&](const char* field, int16_t value, size_t width) {
         if (value < 0 || size_t(value) > width)
           damage_.Add(f.name, n, field, Num(value) + " lies outside 0 to " + Num(int64_t(width)));
@@ -594,11 +596,12 @@ class SetExport final {
   Status Prescription(int64_t n, const Bytes& raw) {
     const PrescriptionRecord rx = DecodePrescriptionRecord(raw);
     const std::string& file = pres_.name;
+    const bool patientInRange = rx.PatientNumber >= 1 && rx.PatientNumber <= patientIndexRecords_;
     if (n <= lastInUse_ && record_text::PrescriptionTextLookedAt(uint8_t(rx.Status)) &&
         prescriptionTextTest_.AnyUnwritten(raw.data()))
       TextDamage(file, n, raw.data(), record_text::kPrescription);
     if (rx.Status == ' ') {
-      if (patientInRangeOfIndex(rx.PatientNumber) && size_t(rx.PatientNumber) < unindexed_.size() &&
+      if (patientInRange && size_t(rx.PatientNumber) < unindexed_.size() &&
           unindexed_[size_t(rx.PatientNumber)] != 0)
         listedUnindexed_[size_t(rx.PatientNumber)] = true;
       if (rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records && sigExt_.file)
@@ -607,7 +610,6 @@ class SetExport final {
     if (rx.NextInChain != 0 && (rx.NextInChain < 2 || rx.NextInChain > pres_.records))
       OutOfRange(file, n, "NextInChain", rx.NextInChain, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
     // A link into a file that is missing is not listed record by record: the file is listed.
-    const bool patientInRange = rx.PatientNumber >= 1 && rx.PatientNumber <= patientIndexRecords_;
     if (!patientInRange && patientIndexOpen_) OutOfRange(file, n, "PatientNumber", rx.PatientNumber, "PATINDEX.DAT", 1, patientIndexRecords_);
     const int16_t patientRecord = patientInRange ? patientIndex_[size_t(rx.PatientNumber)] : 0;
     if ((rx.DrugNumber < kFirstDrugRecord || rx.DrugNumber > highestDrug_) && drugs_.file)
@@ -681,8 +683,6 @@ class SetExport final {
     }
     return sink_.End();
   }
-
-  bool patientInRangeOfIndex(int16_t k) const { return k >= 1 && k <= patientIndexRecords_; }
 
   const ExportSource& source_;
   RowSink& sink_;

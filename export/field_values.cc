@@ -9,19 +9,6 @@ namespace vrd::exporting {
 
 namespace {
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 std::string WithLeadingZero(std::string text) {
   if (!text.empty() && text[0] == '.') return "0" + text;
   if (text.size() > 1 && text[0] == '-' && text[1] == '.') return "-0" + text.substr(1);
@@ -45,7 +32,7 @@ std::string Utf8OfCp437(std::string_view bytes) {
     if (u >= 0x20 && u < 0x7F) {
       out += b;
     } else {
-      AppendUtf8(Cp437Glyph(u), out);
+      AppendGlyphUtf8(u, out);
     }
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();

@@ -24,14 +24,17 @@ int FullYearOfDate(int32_t dateNumber) {
   return yy >= kFirstYearOfLastCentury ? 1900 + yy : 2000 + yy;
 }
 
-std::optional<std::string> IsoDateOfNumber(int32_t dateNumber) {
-  if (dateNumber <= 0 || dateNumber > kHighestZeroFilledDate) return std::nullopt;
-  const int month = int(dateNumber / 100 % 100), day = int(dateNumber % 100);
-  const int year = FullYearOfDate(dateNumber);
-  if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
-  char text[16];
+std::optional<std::string> IsoDate(int year, int month, int day) {
+  if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    return std::nullopt;
+  char text[32];  // room for any int, so that the compiler can see no cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return std::string(text);
+}
+
+std::optional<std::string> IsoDateOfNumber(int32_t dateNumber) {
+  if (dateNumber <= 0 || dateNumber > kHighestZeroFilledDate) return std::nullopt;
+  return IsoDate(FullYearOfDate(dateNumber), int(dateNumber / 100 % 100), int(dateNumber % 100));
 }
 
 void PutDateText(int32_t dateNumber, char* out) {

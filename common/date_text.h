@@ -24,5 +24,7 @@ int FullYearOfDate(int32_t dateNumber);
 // The calendar date of a date number as ISO 8601, "1998-07-04". Nothing for 0 (no date) and
 // for a number that is no day of the calendar (a month 13, a 30 February, a negative number).
 std::optional<std::string> IsoDateOfNumber(int32_t dateNumber);
+// A day of the (Gregorian) calendar as ISO 8601, or nothing when there is no such day.
+std::optional<std::string> IsoDate(int year, int month, int day);
 
 }  // namespace vrd

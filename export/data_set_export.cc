@@ -224,10 +224,9 @@ class SetExport final {
       if (text[i] < '0' || text[i] > '9') return std::nullopt;
     const int year = std::stoi(text.substr(6, 4));
     if (year < 1000) return std::nullopt;
-    const int32_t number = (year % 100) * 10000 + std::stoi(text.substr(0, 2)) * 100 + std::stoi(text.substr(3, 2));
-    const std::optional<std::string> iso = IsoDateOfNumber(number);
-    if (!iso) return std::nullopt;
-    return text.substr(6, 4) + iso->substr(4);
+    // The day checked in its own year: 02-29-1900 is no date, though 00 stands for 2000 in a
+    // date number.
+    return IsoDate(year, std::stoi(text.substr(0, 2)), std::stoi(text.substr(3, 2)));
   }
 
   Status Drugs() {

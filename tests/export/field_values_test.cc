@@ -62,6 +62,21 @@ TEST(IsoDateOfNumber, CalendarDatesInTheSuitesCenturyWindow) {
   for (const auto& c : cases) EXPECT_EQ(IsoDateOfNumber(c.number), c.iso) << c.number;
 }
 
+// The service date of SETTINGS.DAT carries its whole year: its 29 February is checked in that
+// year, so 1900 and 2100 have none though 00 stands for 2000 in a date number.
+TEST(IsoDate, DaysOfTheGregorianCalendar) {
+  const struct {
+    int year, month, day;
+    std::optional<std::string> iso;
+  } cases[] = {
+      {2000, 2, 29, "2000-02-29"}, {2024, 2, 29, "2024-02-29"}, {1900, 2, 29, std::nullopt},
+      {2100, 2, 29, std::nullopt}, {2026, 12, 31, "2026-12-31"}, {2026, 4, 31, std::nullopt},
+      {2026, 0, 1, std::nullopt},  {2026, 1, 0, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsoDate(c.year, c.month, c.day), c.iso) << c.year << "-" << c.month << "-" << c.day;
+}
+
 TEST(CsvField, QuotedOnlyWhereRfc4180NeedsItWithQuotesDoubled) {
   const struct {
     const char* text;

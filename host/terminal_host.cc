@@ -130,6 +130,10 @@ bool StartTerminal(std::string* why) {
   intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   set_escdelay(EscapeDelay());
+  // Until its screen has been put aside once, curses sends its output at every cursor move:
+  // some thirty writes for a first screen, each a wake-up of the terminal. Put aside before
+  // anything is drawn, the first refresh takes it back up and sends the screen whole.
+  endwin();
   return true;
 }
 
@@ -171,7 +175,6 @@ constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLO
 // Slot 0, black on black, would be pair 0, which curses keeps for the terminal's own colours;
 // such a cell shows nothing but its background, so it is drawn as a blank in white on black.
 short PairFor(int f, int b) { return short(f * 8 + b); }
-constexpr short kWhiteOnBlack = 7 * 8 + 0;
 
 constexpr auto kRedrawInterval = std::chrono::milliseconds(50);
 
@@ -213,43 +216,52 @@ void TerminalHost::ChooseColours() {
   const bool sixteen = COLORS >= 16 && COLOR_PAIRS >= 16 * 8;
   if (!sixteen && (COLORS < 8 || COLOR_PAIRS < 8 * 8)) return;
   colours_ = sixteen ? Colours::kSixteen : Colours::kEight;
-  const int foregrounds = sixteen ? 16 : 8;
-  for (int f = 0; f < foregrounds; ++f) {
-    const short fg = short(kPcToCurses[f & 7] + (f >= 8 ? 8 : 0));
-    for (int b = 0; b < 8; ++b)
-      if (PairFor(f, b) != 0) init_pair(PairFor(f, b), fg, kPcToCurses[b]);
+}
+
+// A pair is made the first time a cell needs it: a screen uses a handful of the 128, and
+// making them all would be a good part of the start-up.
+short TerminalHost::Pair(int f, int b) {
+  const short pair = PairFor(f, b);
+  if (!pairsMade_[size_t(pair)]) {
+    init_pair(pair, short(kPcToCurses[f & 7] + (f >= 8 ? 8 : 0)), kPcToCurses[b]);
+    pairsMade_[size_t(pair)] = true;
   }
+  return pair;
 }
 
 bool TerminalHost::LargeEnough() const { return COLS >= kScreenColumns && LINES >= kScreenRows; }
 
-void TerminalHost::DrawCell(int row, int column, const Cell& cell) {
-  wchar_t text[2] = {wchar_t(shown_[cell.ch]), 0};
-  attr_t attr = A_NORMAL;
-  short pair = 0;
-  int f = cell.fg;
-  if (colours_ == Colours::kNone) {
-    if (cell.bg != 0) attr |= A_REVERSE;
-    if (f >= 8) attr |= A_BOLD;
-  } else {
-    if (colours_ == Colours::kEight && f >= 8) {
-      attr |= A_BOLD;
-      f -= 8;
+// Cells [firstColumn, firstColumn + count) of a row, from the screen, in one call: cell by
+// cell, curses would move its cursor and wrap at each, for a whole screen a good part of the
+// start-up. Every glyph shown takes one cell, so the run lands where the cells are.
+void TerminalHost::DrawRun(int row, int firstColumn, int count) {
+  std::array<cchar_t, kScreenColumns> run;
+  for (int i = 0; i < count; ++i) {
+    const Cell& cell = screen_.At(row, firstColumn + i);
+    wchar_t text[2] = {wchar_t(shown_[cell.ch]), 0};
+    attr_t attr = A_NORMAL;
+    short pair = 0;
+    int f = cell.fg;
+    if (colours_ == Colours::kNone) {
+      if (cell.bg != 0) attr |= A_REVERSE;
+      if (f >= 8) attr |= A_BOLD;
+    } else {
+      if (colours_ == Colours::kEight && f >= 8) {
+        attr |= A_BOLD;
+        f -= 8;
+      }
+      if (PairFor(f, cell.bg) == 0) {
+        // Black on black shows nothing; grey on black (bold black, on eight colours) would be
+        // black on black too, and is shown as the plain white nearest to it.
+        f = 7;
+        attr = A_NORMAL;
+        if (cell.fg == 0) text[0] = L' ';
+      }
+      pair = Pair(f, cell.bg);
     }
-    pair = PairFor(f, cell.bg);
-    if (pair == 0) {
-      pair = kWhiteOnBlack;
-      attr = A_NORMAL;
-      // Black on black shows nothing; grey on black (bold black, on eight colours) would be
-      // black on black too, and is shown as the plain white nearest to it.
-      if (cell.fg == 0) text[0] = L' ';
-    }
+    setcchar(&run[size_t(i)], text, attr, pair, nullptr);
   }
-  cchar_t cc;
-  setcchar(&cc, text, attr, pair, nullptr);
-  // The bottom right cell of a terminal of exactly 80x25 reports ERR (the cursor cannot move
-  // past it) but is still drawn.
-  mvwadd_wch(stdscr, row - 1, column - 1, &cc);
+  mvwadd_wchnstr(stdscr, row - 1, firstColumn - 1, run.data(), count);
 }
 
 void TerminalHost::Draw() {
@@ -259,12 +271,16 @@ void TerminalHost::Draw() {
   }
   SignalHold hold;
   for (int r = 1; r <= kScreenRows; ++r) {
-    for (int c = 1; c <= kScreenColumns; ++c) {
-      const Cell& cell = screen_.At(r, c);
-      Cell& last = drawn_[(r - 1) * kScreenColumns + (c - 1)];
-      if (drawnValid_ && last == cell) continue;
-      DrawCell(r, c, cell);
-      last = cell;
+    int runStart = 0;  // the first changed cell not drawn yet, 0 for none
+    for (int c = 1; c <= kScreenColumns + 1; ++c) {
+      const bool changed = c <= kScreenColumns && (!drawnValid_ || Drawn(r, c) != screen_.At(r, c));
+      if (changed) {
+        if (runStart == 0) runStart = c;
+        Drawn(r, c) = screen_.At(r, c);
+      } else if (runStart != 0) {
+        DrawRun(r, runStart, c - runStart);
+        runStart = 0;
+      }
     }
   }
   drawnValid_ = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -57,7 +58,9 @@ class TerminalHost final : public Host {
   void ChooseColours();
   void Draw();
   bool Changed() const;
-  void DrawCell(int row, int column, const Cell& cell);
+  short Pair(int f, int b);
+  void DrawRun(int row, int firstColumn, int count);
+  Cell& Drawn(int row, int column) { return drawn_[size_t((row - 1) * kScreenColumns + (column - 1))]; }
   void Resized();
   bool LargeEnough() const;
   void ShowTooSmall();
@@ -69,6 +72,7 @@ class TerminalHost final : public Host {
   PosixHostPaths paths_;
   std::array<char32_t, 256> shown_{};  // what each byte is drawn as on this terminal
   Colours colours_ = Colours::kNone;
+  std::bitset<16 * 8> pairsMade_;  // the colour pairs given to curses so far
   TerminalKeyNames keyNames_;                 // the description's keys the suite decodes
   std::vector<std::string> decodedSequences_;  // by the code handed to curses, from the first
   std::array<Cell, kScreenRows * kScreenColumns> drawn_{};

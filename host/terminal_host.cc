@@ -112,13 +112,11 @@ std::vector<std::string> HandKeySequencesToCurses(const TerminalKeyNames& descri
 // not refused: the host shows its notice until the terminal is large enough.
 bool StartTerminal(std::string* why) {
   use_tioctl(TRUE);  // the size the terminal reports wins over stale LINES/COLUMNS
-  if (!TerminalCanBeUsed(why)) return false;
+  if (!StandardStreamsAreTerminal(why)) return false;
   InstallSignalHandlers();
-  gScreen = newterm(nullptr, stdout, stdin);
+  gScreen = NewScreenOnTerminal(why);
   if (!gScreen) {
     ResetSignalHandlers();
-    const char* term = std::getenv("TERM");
-    *why = std::string("This program cannot use this terminal (TERM=") + (term ? term : "unset") + ").";
     return false;
   }
   gTerminalUp = 1;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The programs started on terminals a user meets: 80x24 (most emulators' first size) waited
 # out with the notice, then the program once the window is 80x25; no terminal and a dumb one
-# refused with one line and nothing else written (no file created either); with ESCDELAY=300 an
+# refused with one line and nothing else written (no file created either), and one whose
+# description switches screens but cannot move the cursor the same; with ESCDELAY=300 an
 # arrow split over a slow link moves the cursor; Home as CSI 1~ under xterm-256color; Home and
 # End under vt220 and rxvt-unicode, whose descriptions name CSI 1~ and CSI 4~ Find and Select.
 #   terminal_start_tmux_test.sh BIN_DIR
@@ -37,6 +38,17 @@ done
 TERM=dumb script -qec "'$bin/SETTINGS' 2>'$work/err.dumb'; echo EXIT=\$?" /dev/null </dev/null >"$work/out.dumb"
 check '[ "$(tr -d "\r" <"$work/out.dumb")" = "EXIT=1" ]' "SETTINGS on TERM=dumb: status 1 and nothing written to the terminal"
 check 'grep -q "TERM=dumb): it cannot move its cursor" "$work/err.dumb"' "... the reason on standard error"
+# A description that switches screens as it starts but cannot move the cursor: what curses
+# has waiting to send when the terminal is refused never reaches it, and the line discipline
+# (canonical input, echo) is as it was before.
+printf 'nocup|switches screens without cursor addressing,\n\tcols#80, lines#25, cr=\\r, cud1=\\n,\n\tsmcup=\\E[?1049h, rmcup=\\E[?1049l, sgr0=\\E[m,\n' >"$work/nocup.src"
+tic -o "$work/terminfo" "$work/nocup.src"
+TERMINFO="$work/terminfo" TERM=nocup script -qec "'$bin/SETTINGS' 2>'$work/err.nocup'; echo EXIT=\$?; stty -a" \
+  /dev/null </dev/null >"$work/out.nocup"
+check '[ "$(head -n 1 "$work/out.nocup" | tr -d "\r")" = "EXIT=1" ]' \
+      "SETTINGS on a terminal that switches screens but cannot move its cursor: nothing of curses' start written"
+check 'grep -q "TERM=nocup): it cannot move its cursor" "$work/err.nocup"' "... the reason on standard error"
+check 'grep -q " icanon " "$work/out.nocup" && grep -q " echo " "$work/out.nocup"' "... and the terminal's modes as they were"
 
 # ---- 80x24 at start: the notice, then the program at 80x25. ----
 "$bin/make_settings" "$work/SETTINGS.DAT"

@@ -123,7 +123,6 @@ bool StartTerminal(std::string* why) {
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   scrollok(stdscr, FALSE);
@@ -197,8 +196,6 @@ Status TerminalHost::Create(std::unique_ptr<TerminalHost>* out) {
     host->shown_[b] = utf8 && wcwidth(wchar_t(g)) == 1 ? g : char32_t(Cp437Ascii(uint8_t(b)));
   }
   host->ChooseColours();
-  host->keyNames_ = ReadTerminalKeyNames();
-  host->decodedSequences_ = HandKeySequencesToCurses(host->keyNames_);
   *out = std::move(host);
   return Status::Ok();
 }
@@ -334,8 +331,19 @@ void TerminalHost::PresentNow() {
 // What is waiting in the terminal's input, in curses and in the terminal driver alike.
 void TerminalHost::DiscardTypedKeys() { flushinp(); }
 
+// The keys are made ready once the first screen is out: the user sees it sooner, and what is
+// typed meanwhile waits in the terminal until it is read.
+void TerminalHost::PrepareKeys() {
+  if (keysReady_) return;
+  keypad(stdscr, TRUE);
+  keyNames_ = ReadTerminalKeyNames();
+  decodedSequences_ = HandKeySequencesToCurses(keyNames_);
+  keysReady_ = true;
+}
+
 Key TerminalHost::ReadKey() {
   Draw();
+  PrepareKeys();
   int failures = 0;
   for (;;) {
     wint_t ch = 0;

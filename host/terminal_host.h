@@ -56,6 +56,7 @@ class TerminalHost final : public Host {
 
   explicit TerminalHost(DriveMap drives);
   void ChooseColours();
+  void PrepareKeys();
   void Draw();
   bool Changed() const;
   short Pair(int f, int b);
@@ -77,6 +78,7 @@ class TerminalHost final : public Host {
   std::vector<std::string> decodedSequences_;  // by the code handed to curses, from the first
   std::array<Cell, kScreenRows * kScreenColumns> drawn_{};
   bool drawnValid_ = false;
+  bool keysReady_ = false;  // keypad on and the suite's sequences given to curses
   uint64_t drawnGeneration_ = 0;
   int drawnRow_ = 0;
   int drawnColumn_ = 0;

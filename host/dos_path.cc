@@ -114,6 +114,14 @@ Status ResolveDosPath(const DriveMap& drives, const std::string& dosPath, std::s
     ++depth;
     kept.push_back(part);
   }
+  // Where the path is there as written, so is each folder on the way, and every name matches
+  // as it stands: one look instead of one for each name.
+  std::string exact = path;
+  for (const auto& part : kept) exact += "/" + part;
+  if (access(exact.c_str(), F_OK) == 0) {
+    *hostPath = exact;
+    return Status::Ok();
+  }
   for (const auto& part : kept) path += "/" + MatchEntry(path, part);
   *hostPath = path;
   return Status::Ok();

@@ -2,12 +2,11 @@
 
 #include "common/parameter_record.h"
 #include "common/parameters.h"
+#include "common/set_replacement.h"
 
 namespace vrd {
 
 namespace {
-
-constexpr const char* kIntentList = "REPLACE.LST";
 
 // Every file the suite keeps in the data folder: the catalogue, DISPLOG's work files.
 std::vector<std::string> SuiteFileNames() {
@@ -23,9 +22,9 @@ std::vector<std::string> SuiteFileNames() {
 std::vector<ReplacementLeftover> FindReplacementLeftovers(FileSystem& fs, const std::string& dataPrefix,
                                                           const std::string& settingsPath) {
   std::vector<ReplacementLeftover> found;
-  const bool committed = fs.Exists(dataPrefix + kIntentList);
+  const bool committed = fs.Exists(dataPrefix + kReplaceListName);
   if (committed)
-    found.push_back({kIntentList, "replacement-unfinished",
+    found.push_back({kReplaceListName, "replacement-unfinished",
                      "a replacement of the data set was committed and its files are not all in place",
                      "the files checked here may be the old set's: the next program of the suite to start puts the "
                      "new files in place, and only then is the set one set again; check it again after that"});
@@ -34,7 +33,7 @@ std::vector<ReplacementLeftover> FindReplacementLeftovers(FileSystem& fs, const 
     if (fs.Exists(path)) found.push_back({shownName, kind, what, effect});
   };
   for (const std::string& name : SuiteFileNames()) {
-    const std::string next = name + ".new";
+    const std::string next = name + kNewFileSuffix;
     if (committed)
       leftover(dataPrefix + next, next, "replacement-pending", "the new " + name + " of the committed replacement",
                "the next program of the suite to start renames it over " + name);
@@ -42,15 +41,15 @@ std::vector<ReplacementLeftover> FindReplacementLeftovers(FileSystem& fs, const 
       leftover(dataPrefix + next, next, "replacement-leftover",
                "the new " + name + " of a replacement of the set that never committed",
                "the set in place is the old one, whole; the next replacement of the set removes this file");
-    leftover(dataPrefix + name + ".part", name + ".part", "replacement-leftover",
+    leftover(dataPrefix + name + kPassingSuffix, name + kPassingSuffix, "replacement-leftover",
              "the new " + name + " of a replacement of the file that was never finished",
              name + " is as it was before; nothing uses this file, which can be removed");
   }
-  leftover(dataPrefix + kIntentList + ".part", std::string(kIntentList) + ".part", "replacement-leftover",
-           "the list of a replacement of the set that never committed",
+  leftover(dataPrefix + kReplaceListName + kPassingSuffix, std::string(kReplaceListName) + kPassingSuffix,
+           "replacement-leftover", "the list of a replacement of the set that never committed",
            "the set in place is the old one, whole; the next replacement of the set removes this file");
   if (!settingsPath.empty())
-    leftover(settingsPath + ".part", "SETTINGS.DAT.part", "replacement-leftover",
+    leftover(settingsPath + kPassingSuffix, std::string(kParameterFileName) + kPassingSuffix, "replacement-leftover",
              "the new SETTINGS.DAT of a save that was never finished",
              "SETTINGS.DAT is as it was before; nothing uses this file, which can be removed");
   return found;

@@ -90,7 +90,7 @@ Status StillNew(HostPaths& paths, const std::string& folder, const std::vector<s
 // Removes the new files of a replacement that never got its list: the old set stays as it was.
 void RemoveNewFiles(HostPaths& paths, const std::string& folder, const std::vector<std::string>& made) {
   for (const std::string& name : made) paths.Remove(In(folder, name + kNewFileSuffix)).Ignore();
-  paths.Remove(In(folder, std::string(kReplaceListName) + ".part")).Ignore();
+  paths.Remove(In(folder, std::string(kReplaceListName) + kPassingSuffix)).Ignore();
   paths.SyncFolder(folder).Ignore();
 }
 

@@ -20,7 +20,6 @@ namespace vrd {
 namespace {
 
 constexpr mode_t kCreatedFolderMode = 0775;  // the group shares the folder, as it does the files
-constexpr const char* kPassingSuffix = ".part";
 
 // Runs a system call again while a signal cuts it short.
 template <typename Call>

@@ -19,6 +19,9 @@ namespace vrd {
 
 enum class PathKind { kNone, kFile, kFolder, kOther };
 
+// What a whole file replaced is written as beside it until it is renamed over it: `path.part`.
+inline constexpr const char* kPassingSuffix = ".part";
+
 // Writes a new file's bytes into it (it is empty when given).
 using FileFiller = std::function<Status(File&)>;
 

@@ -7,6 +7,7 @@
 
 #include "common/line_hash.h"
 #include "common/lock_places.h"
+#include "common/text.h"
 
 namespace vrd {
 
@@ -19,12 +20,6 @@ std::string TimeText(const LocalTime& t) {
                 t.date.day, t.hour, t.minute, t.second, t.utcOffsetMinutes < 0 ? '-' : '+', offset / 60,
                 offset % 60);
   return buffer;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // What ends the journal now: the last line (without its end) and whether the file ends in a
@@ -90,7 +85,7 @@ void CutBack(File& journal, uint64_t size) {
 
 Status TryJournalLock(File& journal) { return journal.Lock(LockKind::kExclusive, kJournalAppendByte, 1); }
 
-bool JournalOn(Host& host) { return !SameLetters(host.Environment(kJournalSwitch), "off"); }
+bool JournalOn(Host& host) { return UpperCase(host.Environment(kJournalSwitch)) != "OFF"; }
 
 std::string JournalLine(Host& host, std::string_view program, const AuditEvent& event,
                         const std::string& previousHash) {
@@ -103,11 +98,9 @@ std::string JournalLine(Host& host, std::string_view program, const AuditEvent& 
       .Text("program", program)
       .Number("pid", who.processId)
       .Text("kind", event.kind);
-  std::string text = line.Json();
-  text.pop_back();
+  std::string text = "{" + line.members();
   if (!event.fields.empty()) text += "," + event.fields.members();
-  text += ",\"prev\":\"" + previousHash + "\"}";
-  return text;
+  return text + ",\"prev\":\"" + previousHash + "\"}";
 }
 
 Status AppendToJournal(Host& host, const std::string& journalPath, std::string_view program,

@@ -93,6 +93,18 @@ class FaultyFile final : public ForwardingFile {
   const std::string dosPath_;
 };
 
+// An open the list may fail; the file it lets open asks the list at every call of its own.
+template <typename OpenTarget>
+Status OpenFaulty(FaultList& faults, const std::string& path, std::unique_ptr<File>* file, OpenTarget openTarget) {
+  Status s = faults.Check(FileOp::kOpen, path);
+  if (!s.ok()) return s;
+  std::unique_ptr<File> target;
+  s = openTarget(&target);
+  if (!s.ok()) return s;
+  *file = std::make_unique<FaultyFile>(std::move(target), faults, path);
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status FaultList::Check(FileOp op, const std::string& dosPath) {
@@ -118,13 +130,8 @@ Status FaultyFileSystem::Resolve(const std::string& dosPath, std::string* hostPa
 }
 
 Status FaultyFileSystem::Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) {
-  Status s = faults_.Check(FileOp::kOpen, dosPath);
-  if (!s.ok()) return s;
-  std::unique_ptr<File> target;
-  s = ForwardingFileSystem::Open(dosPath, mode, &target);
-  if (!s.ok()) return s;
-  *file = std::make_unique<FaultyFile>(std::move(target), faults_, dosPath);
-  return Status::Ok();
+  return OpenFaulty(faults_, dosPath, file,
+                    [&](std::unique_ptr<File>* target) { return ForwardingFileSystem::Open(dosPath, mode, target); });
 }
 
 Status FaultyFileSystem::Delete(const std::string& dosPath) {
@@ -137,13 +144,8 @@ bool FaultyFileSystem::Exists(const std::string& dosPath) {
 }
 
 Status FaultyHostPaths::Open(const std::string& path, OpenMode mode, std::unique_ptr<File>* file) {
-  Status s = faults_.Check(FileOp::kOpen, path);
-  if (!s.ok()) return s;
-  std::unique_ptr<File> target;
-  s = ForwardingHostPaths::Open(path, mode, &target);
-  if (!s.ok()) return s;
-  *file = std::make_unique<FaultyFile>(std::move(target), faults_, path);
-  return Status::Ok();
+  return OpenFaulty(faults_, path, file,
+                    [&](std::unique_ptr<File>* target) { return ForwardingHostPaths::Open(path, mode, target); });
 }
 
 Status FaultyHostPaths::KindOf(const std::string& path, PathKind* kind) {

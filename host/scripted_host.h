@@ -96,14 +96,16 @@ class ScriptedHost final : public Host {
     missingPrograms_.push_back({dosPath, reason});
   }
 
+  // One clock for Today, Now and the host paths' Now: the paths keep it (22 December 2026,
+  // 10:15:00 at UTC+01:00 until set).
   void SetToday(CalendarDate d) {
-    today_ = d;
-    paths_.SetNow(Now());
+    LocalTime t = paths_.Now();
+    t.date = d;
+    paths_.SetNow(t);
   }
-  // The time of day: the date is Today's, the clock and offset these (10:15:00 at UTC+01:00).
+  // The time of day: the date is Today's, the clock and offset these.
   void SetClock(int hour, int minute, int second, int utcOffsetMinutes) {
-    clock_ = LocalTime{today_, hour, minute, second, utcOffsetMinutes};
-    paths_.SetNow(Now());
+    paths_.SetNow(LocalTime{Today(), hour, minute, second, utcOffsetMinutes});
   }
   void SetSession(SessionFacts facts) { session_ = std::move(facts); }
   // The environment the program sees: none set but those set here.
@@ -125,12 +127,8 @@ class ScriptedHost final : public Host {
   HostPaths& paths() override { return paths_; }
   std::unique_ptr<PrinterPort> OpenPrinter() override;
   Status Exec(const std::string& dosProgramPath) override;
-  CalendarDate Today() override { return today_; }
-  LocalTime Now() override {
-    LocalTime t = clock_;
-    t.date = today_;
-    return t;
-  }
+  CalendarDate Today() override { return paths_.Now().date; }
+  LocalTime Now() override { return paths_.Now(); }
   SessionFacts Session() override { return session_; }
   std::string Environment(const std::string& name) override;
   void SystemLog(const std::string& line) override { systemLog_.push_back(line); }
@@ -158,7 +156,7 @@ class ScriptedHost final : public Host {
   FaultyFileSystem files_;
   PosixHostPaths realPaths_;
   FaultyHostPaths faultyPaths_;
-  ScriptedHostPaths paths_;  // its clock is the host's own
+  ScriptedHostPaths paths_;  // keeps the host's clock
   std::string printed_;
   int printerOpens_ = 0;
   struct Stall {
@@ -174,8 +172,6 @@ class ScriptedHost final : public Host {
     std::string dosPath, reason;
   };
   std::vector<MissingProgram> missingPrograms_;
-  CalendarDate today_{2026, 12, 22};
-  LocalTime clock_{{2026, 12, 22}, 10, 15, 0, 60};
   SessionFacts session_{"anna", "/dev/pts/3", "pharmacy1", 4242};
   std::map<std::string, std::string> environment_;
   std::vector<std::string> systemLog_;

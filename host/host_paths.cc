@@ -21,16 +21,6 @@ namespace {
 
 constexpr mode_t kCreatedFolderMode = 0775;  // the group shares the folder, as it does the files
 
-// Runs a system call again while a signal cuts it short.
-template <typename Call>
-int Retried(Call call) {
-  int r;
-  do {
-    r = call();
-  } while (r < 0 && errno == EINTR);
-  return r;
-}
-
 }  // namespace
 
 std::string FolderOf(const std::string& path) {

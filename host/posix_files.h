@@ -1,6 +1,8 @@
 // The suite's files on a POSIX file system, through a DriveMap.
 #pragma once
 
+#include <cerrno>
+
 #include "host/dos_path.h"
 #include "host/files.h"
 
@@ -20,6 +22,16 @@ class PosixFileSystem final : public FileSystem {
 
 // Opens the file at a host path, as PosixFileSystem::Open does once the DOS path is resolved.
 Status OpenHostFile(const std::string& path, OpenMode mode, std::unique_ptr<File>* file);
+
+// Runs a system call again while a signal cuts it short; its result, errno set where it failed.
+template <typename Call>
+int Retried(Call call) {
+  int r;
+  do {
+    r = call();
+  } while (r < 0 && errno == EINTR);
+  return r;
+}
 
 // errno of a failed call on path turned into a status, in one place.
 Status ErrnoStatus(const std::string& what, const std::string& path, int error);

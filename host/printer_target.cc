@@ -1,6 +1,7 @@
 #include "host/printer_target.h"
 
 #include "host/host_paths.h"
+#include "host/posix_files.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -160,11 +161,7 @@ Status PrinterTarget::Finish() {
   // name where this print made it.
   Status onDisk = Status::Ok();
   if (!isDevice_) {
-    int synced;
-    do {
-      synced = fsync(fd_);
-    } while (synced != 0 && errno == EINTR);
-    if (synced != 0 && errno != EINVAL)
+    if (Retried([this] { return fsync(fd_); }) != 0 && errno != EINVAL)
       onDisk = Status::Refused("the printer LPT1: (" + description_ + ") could not put the print on disk: " +
                                std::strerror(errno));
     if (onDisk.ok() && created_) onDisk = PosixHostPaths().SyncFolder(FolderOf(where_));

@@ -1,6 +1,5 @@
 #include "common/data_set_place.h"
 
-
 #include "common/lock_wait.h"
 #include "common/parameter_record.h"
 #include "common/parameters.h"

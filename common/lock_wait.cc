@@ -54,7 +54,6 @@ void ScreenLockWait::Pause(int milliseconds) { p_.host.Pause(milliseconds); }
 
 void ScreenLockWait::End() { kept_.reset(); }
 
-
 Status LockWithPatience(File& file, LockKind kind, uint64_t offset, uint64_t length, LockWaitTold& wait) {
   Status s = file.Lock(kind, offset, length);
   if (s.code() != Status::Code::kLocked) return s;

@@ -12,8 +12,7 @@
 
 namespace vrd {
 
-// Host paths that hand every call to others that outlive them: the base of a layer that changes
-// one thing and takes the rest as the layer beneath has it.
+// The host paths forwarded to outlive this layer.
 class ForwardingHostPaths : public HostPaths {
  public:
   explicit ForwardingHostPaths(HostPaths& target) : target_(target) {}

@@ -40,16 +40,24 @@ int AskAction(Program& p) {
   }
 }
 
+std::string NotSaved(const std::string& why) { return "The drug record was NOT saved: " + why + " - Press any Key"; }
+
 // A failed save, in the user's words.
 std::string SaveProblem(const Status& s) {
   std::string why = "the disk reported an error";
   if (s.code() == Status::Code::kNoSpace) why = "the disk is full";
   if (s.code() == Status::Code::kNotPermitted) why = "the file may not be written";
   if (s.code() == Status::Code::kNotFound) why = "DRUGS.DAT was cut short";
-  return "The drug record was NOT saved: " + why + " - Press any Key";
+  return NotSaved(why);
 }
 
 enum class MoreEnd { kMenu, kSaved, kDropped, kFileGone };
+
+// DRUGS.DAT replaced or removed under STOCKER: told, and nothing can be saved in this run.
+MoreEnd TellFileGone(Program& p) {
+  ShowMessageAndWait(p, kSaveMessageRow, ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
+  return MoreEnd::kFileGone;
+}
 
 // The save: journaled first, and refused when the journal cannot be written.
 MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, const DrugRecord& drug,
@@ -70,27 +78,18 @@ MoreEnd AskMoreChanges(Program& p, RecordFile& drugs, int16_t recordNumber, cons
     }
     if (r != ResultAccepted) continue;
     // A file no longer in place is refused before anything, its journal line too, is written.
-    if (CheckFileInPlace(drugs.file()).code() == Status::Code::kReplaced) {
-      ShowMessageAndWait(p, kSaveMessageRow,
-                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
-      return MoreEnd::kFileGone;
-    }
+    if (CheckFileInPlace(drugs.file()).code() == Status::Code::kReplaced) return TellFileGone(p);
     std::string line;
     const Status journaled = Journal(p, StockSaveEvent(recordNumber, drug, work, actions), &line);
     if (!journaled.ok()) {
-      ShowMessageAndWait(p, kSaveMessageRow,
-                         "The drug record was NOT saved: " + JournalProblem(journaled) + " - Press any Key");
+      ShowMessageAndWait(p, kSaveMessageRow, NotSaved(JournalProblem(journaled)));
       continue;
     }
     const Status s = WriteDrug(drugs, recordNumber, work);
     if (s.ok()) return MoreEnd::kSaved;
     JournalFailedWrite(p, line, "DRUGS.DAT", s, StockSubject(recordNumber, drug));
-    if (s.code() == Status::Code::kReplaced) {
-      // Another try would meet the same old file: nothing can be saved in this run.
-      ShowMessageAndWait(p, kSaveMessageRow,
-                         ReplacedWhileRunning("DRUGS.DAT", "STOCKER") + " - NOT saved - Press any Key");
-      return MoreEnd::kFileGone;
-    }
+    // Another try would meet the same old file.
+    if (s.code() == Status::Code::kReplaced) return TellFileGone(p);
     // The file still holds the old record; the changes stay in memory so the save can be
     // tried again, or dropped through "Ignore these changes ?".
     ShowMessageAndWait(p, kSaveMessageRow, SaveProblem(s));

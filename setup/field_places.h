@@ -46,17 +46,18 @@ inline constexpr int kFeeField = 13;
 inline constexpr int kCondensedField = 14;
 inline constexpr int kRefillField = 15;
 
-// The labels of the screen, each in the colours it shows.
+// The labels of the screen, each in the colours it shows (a ScreenLabel: a LabelPlace is a
+// place on a printed label, in LABEL.DAT).
 enum class LabelColors { kTitle, kNormal, kInput, kError };
 
-struct LabelPlace {
+struct ScreenLabel {
   int row;
   int column;
   const char* text;
   LabelColors colors;
 };
 
-inline constexpr LabelPlace kLabelPlaces[] = {
+inline constexpr ScreenLabel kScreenLabels[] = {
     {3, 1, "DATA DIRECTORY NAME:     ", LabelColors::kNormal},
     {5, 1, "PROGRAM DIRECTORY NAME:  ", LabelColors::kNormal},
     {7, 1, "PROGRAM TITLE FOREGROUND COLOR  ", LabelColors::kTitle},

@@ -90,7 +90,7 @@ void ParameterScreen(SettingsSession& s) {
   MoveTo(p, kTitleAt);
   p.screen().SetCursorVisible(true);
   p.screen().Write(" VRD USER SELECTED PARAMETERS ");
-  for (const LabelPlace& label : kLabelPlaces) {
+  for (const ScreenLabel& label : kScreenLabels) {
     UseLabelColors(p, label.colors);
     WriteAt(p, label.row, label.column, label.text);
   }

@@ -1,7 +1,5 @@
 #include "setup/settings.h"
 
-#include <cctype>
-
 #include "common/audit_journal.h"
 #include "common/file_in_place.h"
 #include "common/no_locks_notice.h"
@@ -85,10 +83,9 @@ SaveEnd JournalAndSave(SettingsSession& s, const ParameterRecord& record) {
 
 // Row 20: the save was refused because the journal could not be written.
 void ReportJournalFailure(SettingsSession& s, const Status& failure) {
-  std::string words = JournalProblem(failure);
-  for (char& c : words) c = char(std::toupper(static_cast<unsigned char>(c)));
   UseErrorColors(s.p);
-  WriteAt(s.p, kSecondMessageRow, 1, PadRight("SETTINGS.DAT WAS NOT SAVED: " + words, kRowWidth));
+  WriteAt(s.p, kSecondMessageRow, 1,
+          PadRight("SETTINGS.DAT WAS NOT SAVED: " + UpperCase(JournalProblem(failure)), kRowWidth));
   UseNormalColors(s.p);
 }
 

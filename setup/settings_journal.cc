@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vrd {
@@ -16,48 +17,57 @@ struct JournalField {
   std::function<void(JsonObject&, const char*, const ParameterRecord&)> put;
 };
 
+// A single is compared by its bits: a fee saved as it was read is no change, whatever it holds.
 template <typename T>
-JournalField Whole(const char* name, T ParameterRecord::*member) {
-  return JournalField{name, [member](const ParameterRecord& a, const ParameterRecord& b) { return a.*member == b.*member; },
-                      [member](JsonObject& o, const char* key, const ParameterRecord& r) { o.Number(key, int64_t(r.*member)); }};
+bool SameValue(const T& a, const T& b) {
+  if constexpr (std::is_same_v<T, float>) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else {
+    return a == b;
+  }
 }
 
-JournalField Text(const char* name, std::string ParameterRecord::*member) {
-  return JournalField{name, [member](const ParameterRecord& a, const ParameterRecord& b) { return a.*member == b.*member; },
-                      [member](JsonObject& o, const char* key, const ParameterRecord& r) { o.DataText(key, r.*member); }};
+// Texts as data text (a letter as a text of one), the fee as a single, the rest as numbers.
+template <typename T>
+void PutValue(JsonObject& o, const char* key, const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    o.DataText(key, value);
+  } else if constexpr (std::is_same_v<T, char>) {
+    o.DataText(key, std::string(1, value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    o.Single(key, value);
+  } else {
+    o.Number(key, int64_t(value));
+  }
 }
 
-JournalField Letter(const char* name, char ParameterRecord::*member) {
-  return JournalField{name, [member](const ParameterRecord& a, const ParameterRecord& b) { return a.*member == b.*member; },
-                      [member](JsonObject& o, const char* key, const ParameterRecord& r) {
-                        o.DataText(key, std::string(1, r.*member));
-                      }};
+template <typename T>
+JournalField Field(const char* name, T ParameterRecord::*member) {
+  return JournalField{
+      name, [member](const ParameterRecord& a, const ParameterRecord& b) { return SameValue(a.*member, b.*member); },
+      [member](JsonObject& o, const char* key, const ParameterRecord& r) { PutValue(o, key, r.*member); }};
 }
 
 const std::vector<JournalField>& Fields() {
   static const std::vector<JournalField> fields = {
-      Text("DataDirectory", &ParameterRecord::DataDirectory),
-      Text("ProgramDirectory", &ParameterRecord::ProgramDirectory),
-      Whole("TitleForeground", &ParameterRecord::TitleForeground),
-      Whole("TitleBackground", &ParameterRecord::TitleBackground),
-      Whole("NormalForeground", &ParameterRecord::NormalForeground),
-      Whole("NormalBackground", &ParameterRecord::NormalBackground),
-      Whole("InputForeground", &ParameterRecord::InputForeground),
-      Whole("InputBackground", &ParameterRecord::InputBackground),
-      Whole("ErrorForeground", &ParameterRecord::ErrorForeground),
-      Whole("ErrorBackground", &ParameterRecord::ErrorBackground),
-      Whole("LastRxNumber", &ParameterRecord::LastRxNumber),
-      Text("ServiceDate", &ParameterRecord::ServiceDate),
-      JournalField{"ProfessionalFee",
-                   [](const ParameterRecord& a, const ParameterRecord& b) {
-                     return std::memcmp(&a.ProfessionalFee, &b.ProfessionalFee, sizeof(float)) == 0;
-                   },
-                   [](JsonObject& o, const char* key, const ParameterRecord& r) { o.Single(key, r.ProfessionalFee); }},
-      Whole("LabelCount", &ParameterRecord::LabelCount),
-      Letter("CondensedLabels", &ParameterRecord::CondensedLabels),
-      Letter("AlphaRefill", &ParameterRecord::AlphaRefill),
-      Whole("Reserved74", &ParameterRecord::Reserved74),
-      Whole("RecordVersion", &ParameterRecord::RecordVersion),
+      Field("DataDirectory", &ParameterRecord::DataDirectory),
+      Field("ProgramDirectory", &ParameterRecord::ProgramDirectory),
+      Field("TitleForeground", &ParameterRecord::TitleForeground),
+      Field("TitleBackground", &ParameterRecord::TitleBackground),
+      Field("NormalForeground", &ParameterRecord::NormalForeground),
+      Field("NormalBackground", &ParameterRecord::NormalBackground),
+      Field("InputForeground", &ParameterRecord::InputForeground),
+      Field("InputBackground", &ParameterRecord::InputBackground),
+      Field("ErrorForeground", &ParameterRecord::ErrorForeground),
+      Field("ErrorBackground", &ParameterRecord::ErrorBackground),
+      Field("LastRxNumber", &ParameterRecord::LastRxNumber),
+      Field("ServiceDate", &ParameterRecord::ServiceDate),
+      Field("ProfessionalFee", &ParameterRecord::ProfessionalFee),
+      Field("LabelCount", &ParameterRecord::LabelCount),
+      Field("CondensedLabels", &ParameterRecord::CondensedLabels),
+      Field("AlphaRefill", &ParameterRecord::AlphaRefill),
+      Field("Reserved74", &ParameterRecord::Reserved74),
+      Field("RecordVersion", &ParameterRecord::RecordVersion),
   };
   return fields;
 }

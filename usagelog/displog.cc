@@ -26,9 +26,7 @@ namespace {
 void RemoveUnsorted(Program& p, bool quiet = false) {
   Status s = p.host.files().Delete(kUnsortedFileName);
   if (s.ok() || s.code() == Status::Code::kNotFound || quiet) return;
-  ShowMessageAndWait(p, ShowProblemRows(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s),
-                     "Press any Key");
-  ClearProblemRows(p);
+  ShowProblemAndWait(p, "The work file PRESCIDX.UNS cannot be removed; the next log empties it.", s, "Press any Key");
 }
 
 // The scan, the sort and the printing, once the drugs and the range are set.

@@ -26,15 +26,17 @@ void ClearProblemRows(Program& p) {
   ClearRows(p, kProblemWhatRow, kScreenRows);
 }
 
-void ShowLogProblem(Program& p, const LogProblem& problem) {
-  const int endRow = ShowProblemRows(p, problem.what, problem.why);
-  ShowMessageAndWait(p, endRow, "Nothing was printed - Press any Key");
+void ShowProblemAndWait(Program& p, const std::string& what, const Status& why, std::string_view prompt) {
+  ShowMessageAndWait(p, ShowProblemRows(p, what, why), prompt);
   ClearProblemRows(p);
 }
 
+void ShowLogProblem(Program& p, const LogProblem& problem) {
+  ShowProblemAndWait(p, problem.what, problem.why, "Nothing was printed - Press any Key");
+}
+
 void ShowLogNote(Program& p, const std::string& note, std::string_view prompt) {
-  ShowMessageAndWait(p, ShowProblemRows(p, note, Status::Ok()), prompt);
-  ClearProblemRows(p);
+  ShowProblemAndWait(p, note, Status::Ok(), prompt);
 }
 
 }  // namespace vrd

@@ -16,6 +16,8 @@ namespace vrd {
 // ends the dialogue, the one after the account (23 to 25): nothing of it is ever below that line.
 int ShowProblemRows(Program& p, const std::string& what, const Status& why);
 void ClearProblemRows(Program& p);
+// The problem rows, then `prompt` on the row after them; after a key, the rows cleared.
+void ShowProblemAndWait(Program& p, const std::string& what, const Status& why, std::string_view prompt);
 
 // A fault that stops the log: "Nothing was printed - Press any Key" below the account.
 void ShowLogProblem(Program& p, const LogProblem& problem);

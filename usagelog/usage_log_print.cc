@@ -139,10 +139,8 @@ bool PrintUsageLog(Program& p, const LogDateRange& range, const SelectedDrugList
   const bool printed = PrintFromWorkFiles(p, range, list, matchCount);
   Status s = p.host.files().Delete(kSortedFileName);
   if (!s.ok() && s.code() != Status::Code::kNotFound) {
-    ShowMessageAndWait(p,
-                       ShowProblemRows(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s),
+    ShowProblemAndWait(p, "The work file PRESCIDX.SRT cannot be removed; the next log replaces it.", s,
                        "Press any Key");
-    ClearProblemRows(p);
   }
   return printed;
 }

@@ -221,12 +221,24 @@ TEST_F(DispLogFaults, WorkFilesThatFailStopTheLog) {
   }
 }
 
+// Each is told, its account above "Press any Key", and its rows are cleared after the key.
 TEST_F(DispLogFaults, AWorkFileThatWillNotGoIsHarmless) {
   AddThree();
   f.host.AddFault(FileFault{FileOp::kDelete, "PRESCIDX", 0, -1, Status::Code::kNotPermitted});
-  const auto outcome = f.Run(kOneDrug + "   ");  // the UNS message, the paper, the SRT message
+  // the UNS message, the paper, the SRT message
+  const auto outcome = f.Run(kOneDrug + "{Snap:uns} {Snap:paper} {Snap:srt} ");
   EXPECT_TRUE(f.BackAtLauncher(outcome));
   EXPECT_EQ(PrintedRx(), (std::vector<std::string>{"10", "20", "30"}));
+  const std::pair<const char*, const char*> told[] = {
+      {"uns", "The work file PRESCIDX.UNS cannot be removed; the next log empties it."},
+      {"srt", "The work file PRESCIDX.SRT cannot be removed; the next log replaces it."}};
+  for (const auto& [snap, what] : told) {
+    SCOPED_TRACE(snap);
+    EXPECT_EQ(Row(outcome.Snap(snap), 21), what);
+    EXPECT_NE(Row(outcome.Snap(snap), 22), "");
+    EXPECT_EQ(Row(outcome.Snap(snap), 23), "Press any Key");
+  }
+  EXPECT_EQ(Row(outcome.Snap("paper"), 21), "");  // the UNS message cleared
 }
 
 TEST_F(DispLogFaults, MoreMatchesThanALogHoldsStopBeforePrinting) {

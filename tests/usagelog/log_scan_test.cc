@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,43 +95,47 @@ TEST_F(LogScanTest, ThreadsWriteWhatOneThreadWrites) {
   }
 }
 
-// PRESFILE.DAT as another program leaves it that cuts it short after the scan took its
-// length: the length still says 9,001 records, the reads find 5,000.
-class CutShortFiles final : public ForwardingFileSystem {
+// A file layer of the test's own over the files: the file whose DOS path holds `name` is opened
+// behind a file that plays what the test wants.
+class OneFileBehind final : public ForwardingFileSystem {
  public:
-  CutShortFiles(FileSystem& target, uint64_t claimedBytes) : ForwardingFileSystem(target), claimed_(claimedBytes) {}
+  using Wrap = std::function<std::unique_ptr<File>(std::unique_ptr<File>)>;
+  OneFileBehind(FileSystem& target, std::string name, Wrap wrap)
+      : ForwardingFileSystem(target), name_(std::move(name)), wrap_(std::move(wrap)) {}
   Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
     Status s = ForwardingFileSystem::Open(dosPath, mode, file);
-    if (s.ok() && dosPath.find("PRESFILE.DAT") != std::string::npos)
-      *file = std::make_unique<LongerThanItIs>(std::move(*file), claimed_);
+    if (s.ok() && dosPath.find(name_) != std::string::npos) *file = wrap_(std::move(*file));
     return s;
   }
 
  private:
-  class LongerThanItIs final : public ForwardingFile {
-   public:
-    LongerThanItIs(std::unique_ptr<File> target, uint64_t claimed) : ForwardingFile(std::move(target)), claimed_(claimed) {}
-    Status Size(uint64_t* bytes) override {
-      *bytes = claimed_;
-      return Status::Ok();
-    }
+  std::string name_;
+  Wrap wrap_;
+};
 
-   private:
-    uint64_t claimed_;
-  };
+// PRESFILE.DAT as another program leaves it that cuts it short after the scan took its
+// length: the length still says 9,001 records, the reads find 5,000.
+class LongerThanItIs final : public ForwardingFile {
+ public:
+  LongerThanItIs(std::unique_ptr<File> target, uint64_t claimed) : ForwardingFile(std::move(target)), claimed_(claimed) {}
+  Status Size(uint64_t* bytes) override {
+    *bytes = claimed_;
+    return Status::Ok();
+  }
+
+ private:
   uint64_t claimed_;
 };
 
-// The host with a file layer of the test's own over its files.
-template <typename Files>
-class HostWithFiles final : public ForwardingHost {
+// The host with one file of the test's own.
+class HostWithOneFileBehind final : public ForwardingHost {
  public:
-  template <typename... Args>
-  explicit HostWithFiles(Host& target, Args... args) : ForwardingHost(target), files_(target.files(), args...) {}
-  Files& files() override { return files_; }
+  HostWithOneFileBehind(Host& target, std::string name, OneFileBehind::Wrap wrap)
+      : ForwardingHost(target), files_(target.files(), std::move(name), std::move(wrap)) {}
+  FileSystem& files() override { return files_; }
 
  private:
-  Files files_;
+  OneFileBehind files_;
 };
 
 class LogScanCutShort : public LogScanTest, public ::testing::WithParamInterface<int> {};
@@ -138,7 +144,9 @@ TEST_P(LogScanCutShort, ScansWhatIsThereAndSaysWhereTheFileEnded) {
   AddManyPrescriptions();
   const std::string presFile = (f.host.driveC() + "/VRD/DAT/PRESFILE.DAT");
   std::filesystem::resize_file(presFile, 5000 * 256);
-  HostWithFiles<CutShortFiles> cut(f.host, uint64_t(9001 * 256));
+  HostWithOneFileBehind cut(f.host, "PRESFILE.DAT", [](std::unique_ptr<File> file) {
+    return std::make_unique<LongerThanItIs>(std::move(file), uint64_t(9001 * 256));
+  });
   const ScanOutcome out = Scan(cut, GetParam());
   EXPECT_FALSE(out.result.failed) << out.result.problem.what;
   EXPECT_NE(std::find(out.result.notes.begin(), out.result.notes.end(),
@@ -158,35 +166,24 @@ INSTANTIATE_TEST_SUITE_P(Threads, LogScanCutShort, ::testing::Values(1, 3, 7));
 
 // PRESFILE.DAT with a bad place on the disk: every read that reaches record 4098 or beyond fails,
 // whichever thread asks and in whatever order.
-class BadPlaceFiles final : public ForwardingFileSystem {
+class BadFrom final : public ForwardingFile {
  public:
-  explicit BadPlaceFiles(FileSystem& target) : ForwardingFileSystem(target) {}
-  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
-    Status s = ForwardingFileSystem::Open(dosPath, mode, file);
-    if (s.ok() && dosPath.find("PRESFILE.DAT") != std::string::npos)
-      *file = std::make_unique<BadFrom>(std::move(*file));
-    return s;
+  explicit BadFrom(std::unique_ptr<File> target) : ForwardingFile(std::move(target)) {}
+  Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) override {
+    if (offset + n > kBadFrom) return Status::IoError("Input/output error");
+    return ForwardingFile::ReadAt(offset, buffer, n, got);
   }
 
  private:
-  class BadFrom final : public ForwardingFile {
-   public:
-    explicit BadFrom(std::unique_ptr<File> target) : ForwardingFile(std::move(target)) {}
-    Status ReadAt(uint64_t offset, void* buffer, size_t n, size_t* got) override {
-      if (offset + n > kBadFrom) return Status::IoError("Input/output error");
-      return ForwardingFile::ReadAt(offset, buffer, n, got);
-    }
-
-   private:
-    static constexpr uint64_t kBadFrom = 4097 * 256;
-  };
+  static constexpr uint64_t kBadFrom = 4097 * 256;
 };
 
 class LogScanFailure : public LogScanTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LogScanFailure, AReadThatFailsEndsThePassWhereItDoesOnOneThread) {
   AddManyPrescriptions();
-  HostWithFiles<BadPlaceFiles> bad(f.host);
+  HostWithOneFileBehind bad(f.host, "PRESFILE.DAT",
+                                   [](std::unique_ptr<File> file) { return std::make_unique<BadFrom>(std::move(file)); });
   const ScanOutcome alone = Scan(bad, 1);
   const ScanOutcome out = Scan(bad, GetParam());
   EXPECT_TRUE(out.result.failed);
@@ -200,42 +197,31 @@ TEST_P(LogScanFailure, AReadThatFailsEndsThePassWhereItDoesOnOneThread) {
 
 
 // PRESCIDX.UNS on a full disk: every append is refused, and the first refused one is measured.
-class FullDiskFiles final : public ForwardingFileSystem {
+class Refusing final : public ForwardingFile {
  public:
-  explicit FullDiskFiles(FileSystem& target) : ForwardingFileSystem(target) {}
-  Status Open(const std::string& dosPath, OpenMode mode, std::unique_ptr<File>* file) override {
-    Status s = ForwardingFileSystem::Open(dosPath, mode, file);
-    if (s.ok() && dosPath.find(kUnsortedFileName) != std::string::npos)
-      *file = std::make_unique<Refusing>(std::move(*file), &firstRefusedBytes_);
-    return s;
+  Refusing(std::unique_ptr<File> target, size_t* firstRefused) : ForwardingFile(std::move(target)), first_(firstRefused) {}
+  Status Append(const void*, size_t n) override {
+    if (*first_ == 0) *first_ = n;
+    return Status::NoSpace("no space left on device");
   }
-  size_t firstRefusedBytes() const { return firstRefusedBytes_; }
 
  private:
-  class Refusing final : public ForwardingFile {
-   public:
-    Refusing(std::unique_ptr<File> target, size_t* firstRefused) : ForwardingFile(std::move(target)), first_(firstRefused) {}
-    Status Append(const void*, size_t n) override {
-      if (*first_ == 0) *first_ = n;
-      return Status::NoSpace("no space left on device");
-    }
-
-   private:
-    size_t* first_;
-  };
-  size_t firstRefusedBytes_ = 0;
+  size_t* first_;
 };
 
 // The pass ends at the write that fails, on any number of threads: the counts shown are those
 // of the matches that write held, and no match after it is counted.
 TEST_P(LogScanFailure, ThePassEndsAtTheWriteThatFails) {
   AddManyPrescriptions();
-  HostWithFiles<FullDiskFiles> full(f.host);
+  size_t firstRefusedBytes = 0;
+  HostWithOneFileBehind full(f.host, kUnsortedFileName, [&](std::unique_ptr<File> file) {
+    return std::make_unique<Refusing>(std::move(file), &firstRefusedBytes);
+  });
   const ScanOutcome out = Scan(full, GetParam());
   EXPECT_TRUE(out.result.failed);
   EXPECT_EQ(out.result.problem.what, "The log's work files cannot be written.");
   EXPECT_EQ(out.result.problem.why.code(), Status::Code::kNoSpace);
-  const size_t refusedLines = full.files().firstRefusedBytes() / (kSortLineLength + 2);
+  const size_t refusedLines = firstRefusedBytes / (kSortLineLength + 2);
   ASSERT_GT(refusedLines, 0u);
   ASSERT_LT(refusedLines, size_t(expected));  // the pass had more matches to go
   EXPECT_EQ(size_t(out.found[0] + out.found[1]), refusedLines);

@@ -14,8 +14,7 @@ tmux_setup audit
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
 "$bin/make_dataset" "$work/C/VRD/DAT" >/dev/null || { echo "FAIL: make_dataset"; exit 1; }
 "$bin/make_settings" "$work/cwd/SETTINGS.DAT" >/dev/null || { echo "FAIL: make_settings"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 journal=$work/C/VRD/DAT/AUDIT.LOG
 env="VRD_DRIVE_C=$work/C VRD_LPT1=$work/LPT1.PRN"
 

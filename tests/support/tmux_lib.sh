@@ -15,6 +15,8 @@
 #   wait_for SESSION TEXT  until the pane shows TEXT (about 10 s at most)
 #   expect SESSION TEXT WHAT, check COND WHAT: record a pass or a failure
 #   finish                 exit status of the whole test
+#   absolute PATH          PATH from the root (ctest may hand over paths from its own folder)
+#   launcher_stand_in FILE a LAUNCHER at FILE that shows "LAUNCHER STARTED" and stays up
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
@@ -82,6 +84,11 @@ start() {
     sh "$work/.start" "$start_dir" "$start_mode" "$@" </dev/null
 }
 pane_pid() { T display -p -t "$1" '#{pane_pid}'; }
+
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
+launcher_stand_in() {
+  printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$1" && chmod +x "$1"
+}
 
 finish() {
   if [ "$failures" -ne 0 ]; then

@@ -6,16 +6,14 @@
 #   displog_print_reason_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+. "$(dirname "$0")/../support/tmux_lib.sh"
 displog=$(absolute "$1")
 builder=$(absolute "$2")
-. "$(dirname "$0")/../support/tmux_lib.sh"
 tmux_setup logreason
 
 mkdir -p "$work/C/VRD" "$work/cwd"
 "$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 reason="lp: the LABELS queue is paused because the label stock ran out; reload the stock, then release the queue with cupsenable LABELS-ZEBRA"
 cat > "$work/cwd/lp" <<LP
 #!/bin/sh

@@ -25,18 +25,7 @@ chmod +x "$work/cwd/lp"
 
 start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="|./lp" "$displog"
 keys() { T send-keys -t log "$@" 2>/dev/null; }
-expect log "Enter Drug Name" "name prompt"
-keys A M Enter
-expect log "Select Drug wanted" "pick list"
-keys 1 Enter
-expect log "Correct Drug ?" "drug shown"
-keys Enter
-expect log "Include another DRUG in this log ?" "another drug asked"
-keys Enter
-expect log "ENTER BEGINNING DATE OF LOG" "beginning date"
-keys Enter
-expect log "ENDING DATE" "ending date"
-keys Enter
+displog_one_drug log AM
 expect log "Put Log paper in printer, then - Press any Key" "paper prompt"
 keys Space
 expect log "LABELS-ZEBRA" "the reason's last word shows"

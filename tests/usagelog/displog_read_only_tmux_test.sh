@@ -29,18 +29,7 @@ start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" \
   unshare -m sh -c "$read_only" "$data" "$displog"
 keys() { T send-keys -t log "$@" 2>/dev/null; }
 
-expect log "Enter Drug Name" "name prompt"
-keys A M Enter
-expect log "Select Drug wanted" "pick list"
-keys 1 Enter
-expect log "Correct Drug ?" "drug shown"
-keys Enter
-expect log "Include another DRUG in this log ?" "another drug asked"
-keys Enter
-expect log "ENTER BEGINNING DATE OF LOG" "beginning date"
-keys Enter
-expect log "ENDING DATE" "ending date"
-keys Enter
+displog_one_drug log AM
 expect log "The log's work file DRUSELOG.WRK cannot be opened." "what failed"
 # The reason wraps at a word: its rows are read as one text.
 if screen log | tr '\n' ' ' | grep -q "Read-only file system"; then

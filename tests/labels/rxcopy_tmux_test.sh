@@ -69,5 +69,4 @@ check_print "$work/later/labels.prn" "file target after the fault"
 
 T kill-session -t ok >/dev/null 2>&1
 T kill-session -t fault >/dev/null 2>&1
-[ $failures -eq 0 ] && echo "all passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+finish

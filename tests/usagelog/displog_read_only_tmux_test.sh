@@ -49,6 +49,4 @@ ls -l "$data" > "$work/after.lst"
 cmp -s "$work/before.lst" "$work/after.lst" && pass "the data folder as it was" || fail "the data folder changed"
 [ ! -e "$work/log.prn" ] || [ ! -s "$work/log.prn" ] && pass "nothing printed" || fail "something printed"
 
-[ $failures -eq 0 ] && { echo "all passed"; exit 0; }
-echo "$failures failure(s)"
-exit 1
+finish

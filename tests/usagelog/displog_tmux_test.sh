@@ -77,6 +77,4 @@ check_line "        JOHN O'BRIEN                        JOHN SMITH              
 [ ! -e "$work/cwd/PRESCIDX.UNS" ] && [ ! -e "$work/cwd/PRESCIDX.SRT" ] && pass "sort files gone" || fail "sort files left"
 [ -s "$work/C/VRD/DAT/DRUSELOG.WRK" ] && pass "DRUSELOG.WRK kept" || fail "DRUSELOG.WRK missing"
 
-[ $failures -eq 0 ] && { echo "all passed"; exit 0; }
-echo "$failures failure(s)"
-exit 1
+finish

@@ -7,33 +7,19 @@
 # Needs vrd-lpt, DISPLOG, make_dataset, make_settings, pty_probe and do_nothing in BUILD-DIR,
 # /usr/bin/time and pdfinfo. RUNS (default 5) runs of each; the median is shown.
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build-perf}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-bin=$build/bin
-runs=${RUNS:-5}
-for t in vrd-lpt DISPLOG make_dataset make_settings pty_probe do_nothing; do
-  [ -x "$bin/$t" ] || { echo "lpt_bench: $bin/$t is missing" >&2; exit 1; }
-done
+. "$(dirname "$0")/bench_lib.sh"
+bench_setup 5 "${1-}" vrd-lpt DISPLOG make_dataset make_settings pty_probe do_nothing
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-lpt-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/C/VRD/DAT"
-ln -s "$bin/DISPLOG" "$work/C/VRD/DISPLOG"
-cp "$bin/do_nothing" "$work/C/VRD/LAUNCHER"
-"$bin/make_settings" "$work/SETTINGS.DAT" >/dev/null
+suite_set "$work" DISPLOG
 "$bin/make_dataset" "$work/C/VRD/DAT" 1000000 >/dev/null
 
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-(cd "$work" && VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" "$bin/pty_probe" idle 'send:AM\r' \
-  'expect:Select Drug wanted' 'send:1\r' 'expect:Correct Drug ?' 'send:\r' 'expect:Include another' 'send:\r' \
-  'expect:BEGINNING DATE' 'send:\r' 'expect:ENDING DATE' 'send:\r' 'expect:Put Log paper' 'send: ' end \
-  -- "$work/C/VRD/DISPLOG") >/dev/null
+probe_printer=$work/log.prn
+probe_log "$work" 'send: ' end -- "$work/C/VRD/DISPLOG" >/dev/null
 i=0
 : > "$work/log8.prn"
 while [ $i -lt 8 ]; do cat "$work/log.prn" >> "$work/log8.prn"; i=$((i + 1)); done
 
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 measure() {  # NAME ARGS... : "seconds peak-KiB" of each run into $work/NAME
   name=$1
   shift
@@ -45,7 +31,6 @@ measure() {  # NAME ARGS... : "seconds peak-KiB" of each run into $work/NAME
     i=$((i + 1))
   done
 }
-row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
 
 measure pdf1 pdf -o "$work/log.pdf" "$work/log.prn"
 measure pdf8 pdf -o "$work/log8.pdf" "$work/log8.prn"

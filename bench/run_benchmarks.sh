@@ -11,16 +11,10 @@
 # 7) runs are made of each timing and the median is shown. Takes about a minute, most of it the
 # ten-second waits.
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-absolute() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
-build=$(absolute "${1:-$top/build-perf}")
-bin=$build/bin
+. "$(dirname "$0")/bench_lib.sh"
+bench_setup 7 "${1-}" SETTINGS STOCKER RXCOPY DISPLOG make_dataset make_settings pty_probe do_nothing log_scan_sort_bench
 static_bin=
 [ $# -ge 2 ] && static_bin=$(absolute "$2")/bin
-runs=${RUNS:-7}
-for t in SETTINGS STOCKER RXCOPY DISPLOG make_dataset make_settings pty_probe do_nothing log_scan_sort_bench; do
-  [ -x "$bin/$t" ] || { echo "run_benchmarks: $bin/$t is missing" >&2; exit 1; }
-done
 if [ -n "$static_bin" ]; then
   for t in SETTINGS STOCKER RXCOPY DISPLOG; do
     [ -x "$static_bin/$t" ] || { echo "run_benchmarks: $static_bin/$t is missing" >&2; exit 1; }
@@ -29,27 +23,12 @@ if [ -n "$static_bin" ]; then
   done
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
 small=$work/small big=$work/big
-for set in "$small" "$big"; do
-  mkdir -p "$set/C/VRD/DAT"
-  for p in SETTINGS STOCKER RXCOPY DISPLOG; do ln -s "$bin/$p" "$set/C/VRD/$p"; done
-  cp "$bin/do_nothing" "$set/C/VRD/LAUNCHER"  # a LAUNCHER that ends at once
-  "$bin/make_settings" "$set/SETTINGS.DAT" >/dev/null
-done
+for set in "$small" "$big"; do suite_set "$set" SETTINGS STOCKER RXCOPY DISPLOG; done
 "$bin/make_dataset" "$small/C/VRD/DAT" >/dev/null
 "$bin/make_dataset" "$big/C/VRD/DAT" 1000000 >/dev/null
 
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-probe() {  # DATA-SET STEPS... -- PROGRAM
-  set=$1
-  shift
-  (cd "$set" && VRD_DRIVE_C="$set/C" VRD_LPT1="$set/LPT1.PRN" "$bin/pty_probe" "$@")
-}
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-row() { printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$4"; }
 
 echo "| figure | measured | against | target |"
 echo "|---|---|---|---|"
@@ -123,17 +102,12 @@ done
 
 # DISPLOG on 1,000,000 prescriptions (256 MB), the real program: one drug, every date, then
 # the time from the Enter that accepts the range to the paper prompt (scan and sort).
-probe "$big" idle 'send:AM\r' 'expect:Select Drug wanted' 'send:1\r' 'expect:Correct Drug ?' 'send:\r' \
-  'expect:Include another' 'send:\r' 'expect:BEGINNING DATE' 'send:\r' 'expect:ENDING DATE' 'send:\r' \
-  'expect:Put Log paper' kill -- "$big/C/VRD/DISPLOG" > "$work/big.out"
+probe_log "$big" kill -- "$big/C/VRD/DISPLOG" > "$work/big.out"
 cat "$big/C/VRD/DAT/PRESFILE.DAT" > /dev/null
 : > "$work/cat"
 i=0
 while [ $i -lt "$runs" ]; do
-  s=$(date +%s%N)
-  cat "$big/C/VRD/DAT/PRESFILE.DAT" > /dev/null
-  e=$(date +%s%N)
-  echo "$(( (e - s) / 1000 ))" | awk '{printf "%.3f\n", $1 / 1000}' >> "$work/cat"
+  ms 3 cat "$big/C/VRD/DAT/PRESFILE.DAT" >> "$work/cat"
   i=$((i + 1))
 done
 catms=$(median < "$work/cat")

@@ -12,22 +12,11 @@
 #   peak memory.
 # RUNS defaults to 9.
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build-perf}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-bin=$build/bin
-runs=${RUNS:-9}
-for t in DISPLOG make_dataset make_settings pty_probe do_nothing log_scan_sort_bench; do
-  [ -x "$bin/$t" ] || { echo "scan_processors: $bin/$t is missing" >&2; exit 1; }
-done
+. "$(dirname "$0")/bench_lib.sh"
+bench_setup 9 "${1-}" DISPLOG make_dataset make_settings pty_probe do_nothing log_scan_sort_bench
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-scan-XXXXXX")
-trap 'rm -rf "$work"' EXIT
 set=$work/big
-mkdir -p "$set/C/VRD/DAT"
-ln -s "$bin/DISPLOG" "$set/C/VRD/DISPLOG"
-cp "$bin/do_nothing" "$set/C/VRD/LAUNCHER"
-"$bin/make_settings" "$set/SETTINGS.DAT" >/dev/null
+suite_set "$set" DISPLOG
 "$bin/make_dataset" "$set/C/VRD/DAT" 1000000 >/dev/null
 presfile=$set/C/VRD/DAT/PRESFILE.DAT
 
@@ -37,11 +26,9 @@ allowed=$(awk '/^Cpus_allowed_list/ {print $2}' /proc/self/status | tr ',' '\n' 
 total=$(echo "$allowed" | wc -l)
 all=$(echo "$allowed" | paste -sd, -)
 first() { echo "$allowed" | head -n "$1" | paste -sd, -; }
+probe_runner="taskset -c $all"  # pty_probe's processors in every run (see below)
 
 export TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-ms_now() { date +%s%N; }
 
 echo "| processors allowed | read | scan and sort, one thread | scan and sort | / read | / one thread | DISPLOG, 1 drug: Enter to paper prompt | cat PRESFILE.DAT | / cat | DISPLOG peak memory |"
 echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
@@ -59,16 +46,10 @@ for n in $counts; do
   while [ $i -lt "$runs" ]; do
     # The terminal (pty_probe) may run on any processor, as a user's terminal would; DISPLOG
     # on the n.
-    (cd "$set" && VRD_DRIVE_C="$set/C" VRD_LPT1="$set/LPT1.PRN" taskset -c "$all" "$bin/pty_probe" idle 'send:AM\r' \
-      'expect:Select Drug wanted' 'send:1\r' 'expect:Correct Drug ?' 'send:\r' 'expect:Include another' \
-      'send:\r' 'expect:BEGINNING DATE' 'send:\r' 'expect:ENDING DATE' 'send:\r' 'expect:Put Log paper' \
-      kill -- taskset -c "$(first "$n")" "$set/C/VRD/DISPLOG") > "$work/run"
+    probe_log "$set" kill -- taskset -c "$(first "$n")" "$set/C/VRD/DISPLOG" > "$work/run"
     awk '$1 == "expect" {v = $2} END {print v}' "$work/run" >> "$work/prog"
     awk '$1 == "end" {print $4}' "$work/run" >> "$work/rss"
-    s=$(ms_now)
-    cat "$presfile" > /dev/null
-    e=$(ms_now)
-    awk -v d=$((e - s)) 'BEGIN {printf "%.3f\n", d / 1e6}' >> "$work/cat"
+    ms 3 cat "$presfile" >> "$work/cat"
     i=$((i + 1))
   done
   prog=$(median < "$work/prog")

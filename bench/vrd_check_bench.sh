@@ -6,29 +6,11 @@
 # Needs vrd-check and make_dataset built in BUILD-DIR. RUNS (default 7) runs of each timing,
 # taken in turn; the median is shown.
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build-perf}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-bin=$build/bin
-runs=${RUNS:-7}
+. "$(dirname "$0")/bench_lib.sh"
 [ -x /usr/bin/time ] || { echo "vrd_check_bench: needs GNU time (/usr/bin/time)" >&2; exit 1; }
-for t in vrd-check make_dataset; do
-  [ -x "$bin/$t" ] || { echo "vrd_check_bench: $bin/$t is missing" >&2; exit 1; }
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-check-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+bench_setup 7 "${1-}" vrd-check make_dataset
 for n in 5000 100000 1000000; do "$bin/make_dataset" "$work/set$n" "$n" >/dev/null; done
 big=$work/set1000000
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-ms() {  # COMMAND...: wall time in ms
-  s=$(date +%s%N)
-  "$@" >/dev/null
-  e=$(date +%s%N)
-  awk -v d=$((e - s)) 'BEGIN {printf "%.1f\n", d / 1e6}'
-}
-# Peak resident memory of a command in KiB (GNU time: the kernel's count for that process).
-peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 cat "$big"/* >/dev/null
 "$bin/vrd-check" --data "$big" >/dev/null
@@ -36,15 +18,15 @@ cat "$big"/* >/dev/null
 : >"$work/check"
 i=0
 while [ "$i" -lt "$runs" ]; do
-  ms sh -c "cat '$big'/* > /dev/null" >>"$work/cat"
-  ms "$bin/vrd-check" --data "$big" >>"$work/check"
+  ms 1 sh -c "cat '$big'/* > /dev/null" >>"$work/cat"
+  ms 1 "$bin/vrd-check" --data "$big" >>"$work/check"
   i=$((i + 1))
 done
 catms=$(median <"$work/cat")
 checkms=$(median <"$work/check")
 size=$(du -sm "$big" | cut -f1)
 printf '| vrd-check of the 1,000,000-prescription set (%s MB, 10 files) | %s ms | %sx cat of all its files (%s ms) | at most 2x |\n' \
-  "$size" "$checkms" "$(awk -v a="$checkms" -v b="$catms" 'BEGIN {printf "%.2f", a / b}')" "$catms"
+  "$size" "$checkms" "$(ratio "$checkms" "$catms")" "$catms"
 for n in 5000 100000 1000000; do
   printf '| vrd-check peak memory, %s prescriptions | %s KiB | | flat |\n' "$n" "$(peak "$bin/vrd-check" --data "$work/set$n")"
 done

@@ -7,29 +7,12 @@
 # Needs vrd-export and make_dataset built in BUILD-DIR, the sqlite3 command and GNU time. RUNS
 # (default 5) runs of each timing, taken in turn; the median is shown.
 set -eu
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$top/build-perf}
-case $build in /*) ;; *) build=$(pwd)/$build ;; esac
-bin=$build/bin
-runs=${RUNS:-5}
+. "$(dirname "$0")/bench_lib.sh"
 [ -x /usr/bin/time ] || { echo "vrd_export_bench: needs GNU time (/usr/bin/time)" >&2; exit 1; }
 command -v sqlite3 >/dev/null || { echo "vrd_export_bench: needs the sqlite3 command" >&2; exit 1; }
-for t in vrd-export make_dataset; do
-  [ -x "$bin/$t" ] || { echo "vrd_export_bench: $bin/$t is missing" >&2; exit 1; }
-done
-work=$(mktemp -d "${TMPDIR:-/tmp}/vrd-export-bench-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+bench_setup 5 "${1-}" vrd-export make_dataset
 for n in 5000 100000 1000000; do "$bin/make_dataset" "$work/set$n" "$n" >/dev/null; done
 big=$work/set1000000
-
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-ms() {  # COMMAND...: wall time in ms
-  s=$(date +%s%N)
-  "$@" >/dev/null
-  e=$(date +%s%N)
-  awk -v d=$((e - s)) 'BEGIN {printf "%.0f\n", d / 1e6}'
-}
-peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 
 # The CSV files the import loads: the export's own, once.
 "$bin/vrd-export" --data "$big" --csv "$work/csv" >/dev/null
@@ -44,9 +27,9 @@ import() {  # every exported table into an empty database, as sqlite3 loads CSV
 : >"$work/import"
 i=0
 while [ "$i" -lt "$runs" ]; do
-  ms "$bin/vrd-export" --data "$big" --sqlite "$work/out.db" --force >>"$work/sqlite"
-  ms "$bin/vrd-export" --data "$big" --csv "$work/csv-out" --force >>"$work/csvms"
-  ms import >>"$work/import"
+  ms 0 "$bin/vrd-export" --data "$big" --sqlite "$work/out.db" --force >>"$work/sqlite"
+  ms 0 "$bin/vrd-export" --data "$big" --csv "$work/csv-out" --force >>"$work/csvms"
+  ms 0 import >>"$work/import"
   i=$((i + 1))
 done
 sqlitems=$(median <"$work/sqlite")
@@ -54,7 +37,6 @@ csvms=$(median <"$work/csvms")
 importms=$(median <"$work/import")
 size=$(du -sm "$big" | cut -f1)
 db=$(du -sm "$work/out.db" | cut -f1)
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 printf '| vrd-export --sqlite of the 1,000,000-prescription set (%s MB; a %s MB database) | %s ms | %sx sqlite3 .import of its CSV files (%s ms) | at most 1.5x |\n' \
   "$size" "$db" "$sqlitems" "$(ratio "$sqlitems" "$importms")" "$importms"
 printf '| vrd-export --csv of the same set | %s ms | %sx the import | |\n' "$csvms" "$(ratio "$csvms" "$importms")"

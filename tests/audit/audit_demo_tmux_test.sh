@@ -14,8 +14,7 @@ tmux_setup audit
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
 "$bin/make_dataset" "$work/C/VRD/DAT" >/dev/null || { echo "FAIL: make_dataset"; exit 1; }
 "$bin/make_settings" "$work/cwd/SETTINGS.DAT" >/dev/null || { echo "FAIL: make_settings"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 journal=$work/C/VRD/DAT/AUDIT.LOG
 env="VRD_DRIVE_C=$work/C VRD_LPT1=$work/LPT1.PRN"
 
@@ -44,18 +43,7 @@ expect rxcopy "LAUNCHER STARTED" "RXCOPY: printed and left"
 
 # DISPLOG: the log of one drug over the whole default range, printed.
 start -c "$work/cwd" displog env $env "$bin/DISPLOG"
-expect displog "Enter Drug Name" "DISPLOG: name prompt"
-T send-keys -t displog "ACETAMINOPHEN 500" Enter
-expect displog "Select Drug wanted" "DISPLOG: pick list"
-T send-keys -t displog "1" Enter
-expect displog "Correct Drug ?" "DISPLOG: drug shown"
-T send-keys -t displog Enter
-expect displog "Include another DRUG in this log ?" "DISPLOG: another drug asked"
-T send-keys -t displog Enter
-expect displog "ENTER BEGINNING DATE OF LOG" "DISPLOG: beginning date"
-T send-keys -t displog Enter
-expect displog "ENDING DATE" "DISPLOG: ending date"
-T send-keys -t displog Enter
+displog_one_drug displog "ACETAMINOPHEN 500" "DISPLOG: "
 expect displog "Put Log paper in printer, then - Press any Key" "DISPLOG: paper prompt"
 T send-keys -t displog "x"
 expect displog "LAUNCHER STARTED" "DISPLOG: printed and left"

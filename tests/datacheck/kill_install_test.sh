@@ -24,10 +24,8 @@ names=$(cd "$work/old" && ls)
 settled() {
   is_old=yes is_new=yes mix=""
   for name in $names; do
-    cmp -s "$work/DAT/$name" "$work/old/$name" || is_old=no
-    cmp -s "$work/DAT/$name" "$work/new/$name" || is_new=no
-    cmp -s "$work/DAT/$name" "$work/old/$name" && mix="$mix $name=old"
-    cmp -s "$work/DAT/$name" "$work/new/$name" && mix="$mix $name=new"
+    if cmp -s "$work/DAT/$name" "$work/old/$name"; then mix="$mix $name=old"; else is_old=no; fi
+    if cmp -s "$work/DAT/$name" "$work/new/$name"; then mix="$mix $name=new"; else is_new=no; fi
   done
   if [ "$is_old" = yes ]; then echo old; elif [ "$is_new" = yes ]; then echo new; else echo "mixed:$mix"; fi
 }

@@ -6,17 +6,15 @@
 #   install_tmux_test.sh BIN-DIR
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-bin=$1
-case $bin in /*) ;; *) bin=$(pwd)/$bin ;; esac
 . "$(dirname "$0")/../support/tmux_lib.sh"
+bin=$(absolute "$1")
 tmux_setup install
 start keep sleep 600
 
 dat="$work/C/VRD/DAT"
 mkdir -p "$dat" "$work/cwd"
 ln -s "$bin/STOCKER" "$work/C/VRD/STOCKER"
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 "$bin/make_dataset" "$dat" 300 >/dev/null || { echo "FAIL: make_dataset"; exit 1; }
 "$bin/make_settings" "$work/cwd/SETTINGS.DAT" >/dev/null || { echo "FAIL: make_settings"; exit 1; }
 # The repaired copy, made while the suite was left (step 2 of the procedure).

@@ -9,9 +9,8 @@
 #   several_terminals_tmux_test.sh BIN-DIR
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-bin=$1
-case $bin in /*) ;; *) bin=$(pwd)/$bin ;; esac
 . "$(dirname "$0")/../support/tmux_lib.sh"
+bin=$(absolute "$1")
 tmux_setup terminals
 # The server lives as long as a session does: one that only waits keeps it up while the
 # programs' sessions come and go (and one is killed outright).
@@ -20,8 +19,7 @@ start keep sleep 600
 # Drive C: with the programs, the drug file, and a LAUNCHER that only says it was started.
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
 for program in STOCKER DISPLOG DATAINIT; do ln -s "$bin/$program" "$work/C/VRD/$program"; done
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 drugs="$work/C/VRD/DAT/DRUGS.DAT"
 fresh_drugs() { "$bin/make_drugs" "$drugs" "$work/cwd/SETTINGS.DAT" || { echo "FAIL: make_drugs"; exit 1; }; }
 

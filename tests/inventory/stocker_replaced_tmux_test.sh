@@ -62,5 +62,4 @@ quantity=$(od -An -t d4 -j 2349 -N 4 "$data/DRUGS.DAT" | tr -d ' ')
 [ "$quantity" = "77" ] && pass "the new file took the count" || fail "quantity stored as $quantity"
 cmp -s "$work/before.dat" "$work/old-DRUGS.DAT" && pass "the old file still untouched" || fail "the old file changed"
 
-[ $failures -eq 0 ] && echo "all passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+finish

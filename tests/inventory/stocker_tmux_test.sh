@@ -66,5 +66,4 @@ for at in $changed; do
 done
 [ "$(wc -c < "$file")" = "$(wc -c < "$work/before.dat")" ] && pass "file length kept" || fail "file length changed"
 
-[ $failures -eq 0 ] && echo "all passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+finish

@@ -5,16 +5,14 @@
 #   rxcopy_print_reason_tmux_test.sh RXCOPY RX_SAMPLE_FILES
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+. "$(dirname "$0")/../support/tmux_lib.sh"
 rxcopy=$(absolute "$1")
 samples=$(absolute "$2")
-. "$(dirname "$0")/../support/tmux_lib.sh"
 tmux_setup rxreason
 
 mkdir -p "$work/cwd" "$work/c/VRD"
 "$samples" "$work/cwd" "$work/c" || { echo "cannot build the sample files"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/c/VRD/LAUNCHER"
-chmod +x "$work/c/VRD/LAUNCHER"
+launcher_stand_in "$work/c/VRD/LAUNCHER"
 reason="lp: the LABELS queue is paused because the label stock ran out; reload the stock, then release the queue with cupsenable LABELS-ZEBRA"
 cat > "$work/cwd/lp" <<LP
 #!/bin/sh

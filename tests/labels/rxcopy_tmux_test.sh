@@ -7,16 +7,14 @@
 #   rxcopy_tmux_test.sh RXCOPY RX_SAMPLE_FILES
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+. "$(dirname "$0")/../support/tmux_lib.sh"
 rxcopy=$(absolute "$1")
 samples=$(absolute "$2")
-. "$(dirname "$0")/../support/tmux_lib.sh"
 tmux_setup rxcopy
 
 mkdir -p "$work/cwd" "$work/c/VRD"
 "$samples" "$work/cwd" "$work/c" || { echo "cannot build the sample files"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/c/VRD/LAUNCHER"
-chmod +x "$work/c/VRD/LAUNCHER"
+launcher_stand_in "$work/c/VRD/LAUNCHER"
 
 run() {  # SESSION PRINTER_TARGET
   start -c "$work/cwd" "$1" env VRD_DRIVE_C="$work/c" VRD_LPT1="$2" "$rxcopy"
@@ -71,5 +69,4 @@ check_print "$work/later/labels.prn" "file target after the fault"
 
 T kill-session -t ok >/dev/null 2>&1
 T kill-session -t fault >/dev/null 2>&1
-[ $failures -eq 0 ] && echo "all passed" || echo "$failures failed"
-[ $failures -eq 0 ]
+finish

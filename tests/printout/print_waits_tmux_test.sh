@@ -91,18 +91,7 @@ expect fault "LAUNCHER STARTED" "fault: and leaves for LAUNCHER"
 
 # ---- 5. DISPLOG with a print command that always fails: the question is left with Esc. ----
 run displog log DISPLOG "VRD_LPT1=|cat >/dev/null; exit 1"
-expect displog "Enter Drug Name" "displog: name prompt"
-T send-keys -t displog A M Enter
-expect displog "Select Drug wanted" "displog: pick list"
-T send-keys -t displog 1 Enter
-expect displog "Correct Drug ?" "displog: drug shown"
-T send-keys -t displog Enter
-expect displog "Include another DRUG in this log ?" "displog: another drug asked"
-T send-keys -t displog Enter
-expect displog "ENTER BEGINNING DATE OF LOG" "displog: beginning date"
-T send-keys -t displog Enter
-expect displog "ENDING DATE" "displog: ending date"
-T send-keys -t displog Enter
+displog_one_drug displog AM "displog: "
 expect displog "Put Log paper in printer, then - Press any Key" "displog: paper prompt"
 T send-keys -t displog Space
 expect displog "Print the whole log again from the first page ? N" "displog: the question offers N"

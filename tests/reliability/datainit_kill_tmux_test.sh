@@ -5,14 +5,13 @@
 #   datainit_kill_tmux_test.sh BIN-DIR
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-bin=$1
-case $bin in /*) ;; *) bin=$(pwd)/$bin ;; esac
 . "$(dirname "$0")/../support/tmux_lib.sh"
+bin=$(absolute "$1")
 tmux_setup datainit-kill
 start keep sleep 600
 mkdir -p "$work/C/VRD/DAT" "$work/cwd"
 ln -s "$bin/DATAINIT" "$work/C/VRD/DATAINIT"
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"; chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 "$bin/make_settings" "$work/cwd/SETTINGS.DAT" >/dev/null
 "$bin/make_dataset" "$work/old" 2000 >/dev/null
 names=$(cd "$work/old" && ls)

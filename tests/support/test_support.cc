@@ -2,12 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "common/text.h"
+#include "tests/support/temporary_folder.h"
 
 namespace vrd::testing {
 
@@ -89,10 +88,7 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
   if (!std::filesystem::exists(folder)) return files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[std::filesystem::relative(entry.path(), folder).string()] = bytes.str();
+    files[std::filesystem::relative(entry.path(), folder).string()] = FileBytes(entry.path());
   }
   return files;
 }

@@ -15,6 +15,12 @@
 #   wait_for SESSION TEXT  until the pane shows TEXT (about 10 s at most)
 #   expect SESSION TEXT WHAT, check COND WHAT: record a pass or a failure
 #   finish                 exit status of the whole test
+#   absolute PATH          PATH from the root (ctest may hand over paths from its own folder)
+#   launcher_stand_in FILE a LAUNCHER at FILE that shows "LAUNCHER STARTED" and stays up
+#   displog_one_drug SESSION NAME [LABEL]
+#                          DISPLOG from its name prompt through the Enter that takes the
+#                          default ending date: NAME typed, the first drug of the list taken
+#                          alone; each step checked, its description after LABEL
 command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed; skipped"; exit 77; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC
@@ -82,6 +88,26 @@ start() {
     sh "$work/.start" "$start_dir" "$start_mode" "$@" </dev/null
 }
 pane_pid() { T display -p -t "$1" '#{pane_pid}'; }
+
+absolute() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
+launcher_stand_in() {
+  printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$1" && chmod +x "$1"
+}
+
+displog_one_drug() {
+  expect "$1" "Enter Drug Name" "${3-}name prompt"
+  T send-keys -t "$1" "$2" Enter
+  expect "$1" "Select Drug wanted" "${3-}pick list"
+  T send-keys -t "$1" 1 Enter
+  expect "$1" "Correct Drug ?" "${3-}drug shown"
+  T send-keys -t "$1" Enter
+  expect "$1" "Include another DRUG in this log ?" "${3-}another drug asked"
+  T send-keys -t "$1" Enter
+  expect "$1" "ENTER BEGINNING DATE OF LOG" "${3-}beginning date"
+  T send-keys -t "$1" Enter
+  expect "$1" "ENDING DATE" "${3-}ending date"
+  T send-keys -t "$1" Enter
+}
 
 finish() {
   if [ "$failures" -ne 0 ]; then

@@ -6,16 +6,14 @@
 #   displog_print_reason_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-absolute() { (cd "$(dirname "$1")" && echo "$(pwd)/$(basename "$1")"); }
+. "$(dirname "$0")/../support/tmux_lib.sh"
 displog=$(absolute "$1")
 builder=$(absolute "$2")
-. "$(dirname "$0")/../support/tmux_lib.sh"
 tmux_setup logreason
 
 mkdir -p "$work/C/VRD" "$work/cwd"
 "$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 reason="lp: the LABELS queue is paused because the label stock ran out; reload the stock, then release the queue with cupsenable LABELS-ZEBRA"
 cat > "$work/cwd/lp" <<LP
 #!/bin/sh
@@ -27,18 +25,7 @@ chmod +x "$work/cwd/lp"
 
 start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="|./lp" "$displog"
 keys() { T send-keys -t log "$@" 2>/dev/null; }
-expect log "Enter Drug Name" "name prompt"
-keys A M Enter
-expect log "Select Drug wanted" "pick list"
-keys 1 Enter
-expect log "Correct Drug ?" "drug shown"
-keys Enter
-expect log "Include another DRUG in this log ?" "another drug asked"
-keys Enter
-expect log "ENTER BEGINNING DATE OF LOG" "beginning date"
-keys Enter
-expect log "ENDING DATE" "ending date"
-keys Enter
+displog_one_drug log AM
 expect log "Put Log paper in printer, then - Press any Key" "paper prompt"
 keys Space
 expect log "LABELS-ZEBRA" "the reason's last word shows"

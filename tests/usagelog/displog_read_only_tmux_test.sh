@@ -7,17 +7,14 @@
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed or this user may not
 # make a mount namespace.
 set -u
-displog=$1
-builder=$2
-case $displog in /*) ;; *) displog=$(pwd)/$displog ;; esac
-case $builder in /*) ;; *) builder=$(pwd)/$builder ;; esac
 . "$(dirname "$0")/../support/tmux_lib.sh"
+displog=$(absolute "$1")
+builder=$(absolute "$2")
 tmux_setup displog_read_only
 
 mkdir -p "$work/C/VRD" "$work/cwd"
 "$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 data="$work/C/VRD/DAT"
 rm -f "$data/DRUSELOG.WRK"
 ls -l "$data" > "$work/before.lst"
@@ -32,18 +29,7 @@ start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" \
   unshare -m sh -c "$read_only" "$data" "$displog"
 keys() { T send-keys -t log "$@" 2>/dev/null; }
 
-expect log "Enter Drug Name" "name prompt"
-keys A M Enter
-expect log "Select Drug wanted" "pick list"
-keys 1 Enter
-expect log "Correct Drug ?" "drug shown"
-keys Enter
-expect log "Include another DRUG in this log ?" "another drug asked"
-keys Enter
-expect log "ENTER BEGINNING DATE OF LOG" "beginning date"
-keys Enter
-expect log "ENDING DATE" "ending date"
-keys Enter
+displog_one_drug log AM
 expect log "The log's work file DRUSELOG.WRK cannot be opened." "what failed"
 # The reason wraps at a word: its rows are read as one text.
 if screen log | tr '\n' ' ' | grep -q "Read-only file system"; then
@@ -63,6 +49,4 @@ ls -l "$data" > "$work/after.lst"
 cmp -s "$work/before.lst" "$work/after.lst" && pass "the data folder as it was" || fail "the data folder changed"
 [ ! -e "$work/log.prn" ] || [ ! -s "$work/log.prn" ] && pass "nothing printed" || fail "something printed"
 
-[ $failures -eq 0 ] && { echo "all passed"; exit 0; }
-echo "$failures failure(s)"
-exit 1
+finish

@@ -6,19 +6,16 @@
 #   displog_tmux_test.sh DISPLOG SAMPLE-FILES-BUILDER
 # Needs no standard input. Exits 77 (skipped) when tmux is not installed.
 set -u
-displog=$1
-builder=$2
-case $displog in /*) ;; *) displog=$(pwd)/$displog ;; esac
-case $builder in /*) ;; *) builder=$(pwd)/$builder ;; esac
 . "$(dirname "$0")/../support/tmux_lib.sh"
+displog=$(absolute "$1")
+builder=$(absolute "$2")
 tmux_setup displog
 
 keys() { T send-keys -t log "$@" 2>/dev/null; }
 
 mkdir -p "$work/C/VRD" "$work/cwd"
 "$builder" "$work/C" "$work/cwd" </dev/null || { echo "FAIL: the sample files were not built"; exit 1; }
-printf '#!/bin/sh\necho "LAUNCHER STARTED"\nexec sleep 600\n' > "$work/C/VRD/LAUNCHER"
-chmod +x "$work/C/VRD/LAUNCHER"
+launcher_stand_in "$work/C/VRD/LAUNCHER"
 
 start -c "$work/cwd" log env VRD_DRIVE_C="$work/C" VRD_LPT1="$work/log.prn" "$displog"
 
@@ -80,6 +77,4 @@ check_line "        JOHN O'BRIEN                        JOHN SMITH              
 [ ! -e "$work/cwd/PRESCIDX.UNS" ] && [ ! -e "$work/cwd/PRESCIDX.SRT" ] && pass "sort files gone" || fail "sort files left"
 [ -s "$work/C/VRD/DAT/DRUSELOG.WRK" ] && pass "DRUSELOG.WRK kept" || fail "DRUSELOG.WRK missing"
 
-[ $failures -eq 0 ] && { echo "all passed"; exit 0; }
-echo "$failures failure(s)"
-exit 1
+finish

@@ -14,6 +14,7 @@ namespace vrd {
 namespace {
 
 using testing::Drug;
+using testing::LinesOf;
 using testing::Row;
 
 constexpr const char* kJournal = "C:\\VRD\\DAT\\AUDIT.LOG";
@@ -21,14 +22,6 @@ constexpr int kAmpicillin = 29;
 
 std::string Fixture() {
   return dataset::BuildDrugFile({Drug("AMOXIL 250", 100, 1.2345f, 'A'), Drug("AMPICILLIN", 10, 2.0f, 'P')});
-}
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
 }
 
 int32_t OnHand(const std::string& file, int n) {

@@ -15,17 +15,11 @@
 namespace vrd {
 namespace {
 
+using testing::LinesOf;
+
 constexpr const char* kJournal = "C:\\VRD\\DAT\\AUDIT.LOG";
 const std::string kWho =
     "{\"time\":\"2026-12-22T10:15:00+01:00\",\"user\":\"anna\",\"tty\":\"/dev/pts/3\",\"host\":\"pharmacy1\",";
-
-std::vector<std::string> LinesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
 
 // The line without its hash of the line before.
 std::string Unchained(const std::string& line) {

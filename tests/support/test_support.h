@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/parameter_record.h"
 #include "host/scripted_host.h"
@@ -46,5 +47,8 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder);
 
 // Bytes of a string as a printable escape form, for failure messages.
 std::string Escaped(const std::string& bytes);
+
+// The ended lines of a text, without their line feeds (an unended last line is left out).
+std::vector<std::string> LinesOf(const std::string& text);
 
 }  // namespace vrd::testing

@@ -22,7 +22,7 @@ bool ClaimUsageLog(Program& p, std::unique_ptr<File>* held) {
     return false;
   }
   // A work file that cannot be opened is the scan's to report, in its own words.
-  TellIfNoLocks(p, s, kNoLocksNoticeRow);
+  TellIfNoLocks(p, s, displog::kNoLocksNoticeRow);
   return true;
 }
 

@@ -27,6 +27,11 @@ size_t FirstForbiddenPathByte(const std::string& directory);
 // which no path may hold").
 Status CheckDirectoryFields(const ParameterRecord& parameters);
 
+// DISPLOG's other work files in the data folder: its matches as the scan writes them, and
+// sorted.
+inline constexpr const char* kUnsortedFileName = "PRESCIDX.UNS";
+inline constexpr const char* kSortedFileName = "PRESCIDX.SRT";
+
 // Entries 1 to 10 in the suite's order; with the work file, DRUSELOG.WRK as entry 11.
 DataFileCatalogue BuildCatalogue(const ParameterRecord& parameters, bool withWorkFile);
 

@@ -12,8 +12,8 @@ namespace {
 std::vector<std::string> SuiteFileNames() {
   std::vector<std::string> names;
   for (const auto& entry : BuildCatalogue(ParameterRecord{}, true).entries) names.push_back(entry.name);
-  names.push_back("PRESCIDX.UNS");
-  names.push_back("PRESCIDX.SRT");
+  names.push_back(kUnsortedFileName);
+  names.push_back(kSortedFileName);
   return names;
 }
 

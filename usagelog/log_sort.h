@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/parameters.h"
 #include "host/files.h"
 
 namespace vrd {
-
-inline constexpr const char* kUnsortedFileName = "PRESCIDX.UNS";
-inline constexpr const char* kSortedFileName = "PRESCIDX.SRT";
 
 // The lines of a text, each without its CR LF (a lone LF also ends a line; a last line without
 // an end counts).

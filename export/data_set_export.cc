@@ -10,6 +10,7 @@
 #include "common/data_set_place.h"
 #include "common/date_text.h"
 #include "common/drug_record.h"
+#include "common/file_read_through.h"
 #include "common/label_items_left_off.h"
 #include "common/parameter_record.h"
 #include "common/patient_index_gaps.h"
@@ -165,24 +166,13 @@ class SetExport final {
                   s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message());
       return Status::Ok();
     }
-    uint64_t size = 0, read = 0;
-    s = file->Size(&size);
-    if (s.ok()) {
-      auto reader = file->ReadFrom(0);
-      for (;;) {
-        const uint8_t* data = nullptr;
-        size_t got = 0;
-        s = reader->Next(size_t(1) << 20, &data, &got);
-        if (!s.ok() || got == 0) break;
-        read += got;
-      }
-      if (s.ok()) s = reader->Finish();
-    }
-    if (!s.ok())
-      damage_.Add(kFile, 0, "", "the file cannot be read: " + s.message());
-    else if (read < size)
+    const ReadThrough through = ReadFileThrough(*file);
+    if (!through.status.ok())
+      damage_.Add(kFile, 0, "", "the file cannot be read: " + through.status.message());
+    else if (through.read < through.size)
       damage_.Add(kFile, 0, "length",
-                  "the file is " + Num(int64_t(size)) + " bytes long but " + Num(int64_t(read)) + " could be read");
+                  "the file is " + Num(int64_t(through.size)) + " bytes long but " + Num(int64_t(through.read)) +
+                      " could be read");
     return Status::Ok();
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/date_text.h"
+
 namespace vrd::audit {
 
 namespace {
@@ -34,13 +36,6 @@ bool KindMatches(const std::string& kind, const std::string& wanted) {
   return kind == wanted || kind.rfind(wanted + ".", 0) == 0;
 }
 
-bool ValidDay(int y, int m, int d) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
-  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-  return !(m == 2 && d == 29 && !leap);
-}
-
 }  // namespace
 
 bool EventFilter::Matches(const JournalEntry& e) const {
@@ -63,9 +58,10 @@ std::optional<std::string> FilterDate(const std::string& text) {
   } else {
     return std::nullopt;
   }
-  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d) || !ValidDay(std::stoi(y), std::stoi(m), std::stoi(d)))
-    return std::nullopt;
-  return y + "-" + m + "-" + d;
+  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return std::nullopt;
+  const int year = std::stoi(y);
+  if (year < 1) return std::nullopt;  // the calendar has no year 0
+  return IsoDate(year, std::stoi(m), std::stoi(d));
 }
 
 }  // namespace vrd::audit

@@ -41,12 +41,6 @@ bool Flag(const object& o, const char* key) {
   return o[key].get_bool().get(v) == simdjson::SUCCESS && v;
 }
 
-std::string Number(double v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, float(v));
-  return std::string(buffer, r.ptr);
-}
-
 // A unit cost: a number, or the words of one that is not (a damaged record's).
 bool Cost(const element& e, float* out) {
   double d = 0;
@@ -72,7 +66,7 @@ std::optional<StockValues> Values(const object& o, const char* key) {
 }
 
 std::string ValuesText(const StockValues& v) {
-  return std::to_string(v.onHand) + " at " + Number(v.unitCost);
+  return std::to_string(v.onHand) + " at " + CostText(v.unitCost);
 }
 
 void Concerns(const object& o, JournalEntry* e) {
@@ -166,6 +160,12 @@ bool IsHash(std::string_view text) {
 }
 
 }  // namespace
+
+std::string CostText(float cost) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, cost);
+  return std::string(buffer, r.ptr);
+}
 
 bool EntryParser::Parse(std::string_view line, JournalEntry* entry, std::string* why) {
   std::string& buffer = state_->buffer;

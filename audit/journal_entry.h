@@ -16,8 +16,10 @@ namespace vrd::audit {
 struct StockValues {
   int64_t onHand = 0;
   float unitCost = 0;
-  bool operator==(const StockValues&) const = default;
 };
+
+// A unit cost as the shortest text that reads back as the same float.
+std::string CostText(float cost);
 
 struct JournalEntry {
   std::string time;  // "2026-12-22T10:15:00+01:00"

@@ -1,6 +1,5 @@
 #include "audit/journal_verify.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "common/line_hash.h"
@@ -9,14 +8,8 @@ namespace vrd::audit {
 
 namespace {
 
-std::string FloatText(float v) {
-  char buffer[32];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, r.ptr);
-}
-
 std::string ValuesText(const StockValues& v) {
-  return "on hand " + std::to_string(v.onHand) + ", unit cost " + FloatText(v.unitCost);
+  return "on hand " + std::to_string(v.onHand) + ", unit cost " + CostText(v.unitCost);
 }
 
 bool SameValues(const StockValues& a, const StockValues& b) {

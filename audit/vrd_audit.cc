@@ -5,11 +5,12 @@
 #include "audit/audit_options.h"
 #include "audit/event_table.h"
 #include "audit/journal_entry.h"
-#include "audit/journal_folder.h"
 #include "audit/journal_lines.h"
 #include "audit/journal_verify.h"
+#include "common/data_set_place.h"
 #include "common/drug_file.h"
 #include "common/journal_append.h"
+#include "host/host_paths.h"
 
 namespace vrd::audit {
 
@@ -84,24 +85,26 @@ int VerifyJournal(File& journal, RecordFile* drugs, std::ostream& out, std::ostr
 int RunVrdAudit(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   AuditOptions options;
   if (std::optional<int> end = ParseAuditCommandLine(args, &options, out, err)) return *end;
-  JournalFolder folder;
-  Status s = FindJournalFolder(options.dataFolder, &folder);
+  PosixHostPaths paths;
+  DataSetPlace place;
+  Status s = options.dataFolder.empty() ? FindDataSetFromSettings(paths, "vrd-audit", &place)
+                                        : FindDataSetInFolder(paths, options.dataFolder, &place);
   if (!s.ok()) {
     err << "vrd-audit: " << s.message() << "\n";
     return kCannotRun;
   }
   std::unique_ptr<File> journal;
-  s = folder.files->Open(folder.PathOf(kJournalName), OpenMode::kReadOnly, &journal);
+  s = place.files->Open(place.dataPrefix + kJournalName, OpenMode::kReadOnly, &journal);
   if (!s.ok()) {
     err << "vrd-audit: "
-        << (s.code() == Status::Code::kNotFound ? std::string("there is no journal ") + kJournalName + " in " + folder.hostFolder
+        << (s.code() == Status::Code::kNotFound ? std::string("there is no journal ") + kJournalName + " in " + place.folder
                                                  : s.message())
         << "\n";
     return kCannotRun;
   }
   if (options.verify) {
     std::unique_ptr<RecordFile> drugs;
-    OpenRecordFile(*folder.files, folder.PathOf("DRUGS.DAT"), OpenMode::kReadOnly, kDrugRecordLength, &drugs).Ignore();
+    OpenRecordFile(*place.files, place.dataPrefix + "DRUGS.DAT", OpenMode::kReadOnly, kDrugRecordLength, &drugs).Ignore();
     const int status = VerifyJournal(*journal, drugs.get(), out, err);
     return out.flush() ? status : kCannotRun;
   }

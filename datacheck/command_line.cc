@@ -1,6 +1,7 @@
 #include "datacheck/command_line.h"
 
 #include "common/command_line.h"
+#include "common/option_value.h"
 
 namespace vrd::check {
 
@@ -43,24 +44,15 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, CheckO
   if (std::optional<int> answered = AnswerToolHelp(Facts(), kOptions, args, out)) return answered;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto folder = [&](std::string* into) -> std::optional<int> {
-      if (i + 1 >= args.size() || args[i + 1].empty() || !into->empty()) {
-        err << "vrd-check: " << a << (into->empty() ? " needs a folder" : " is given twice")
-            << "; see 'vrd-check --help'\n";
-        return 2;
-      }
-      *into = args[++i];
-      return std::nullopt;
-    };
     std::optional<int> end;
     if (a == "--json") {
       options->json = true;
     } else if (a == "--data") {
-      end = folder(&options->dataFolder);
+      end = TakeOptionValue(Facts(), args, &i, "a folder", &options->dataFolder, err);
     } else if (a == "--repair") {
-      end = folder(&options->repairInto);
+      end = TakeOptionValue(Facts(), args, &i, "a folder", &options->repairInto, err);
     } else if (a == "--install") {
-      end = folder(&options->installFrom);
+      end = TakeOptionValue(Facts(), args, &i, "a folder", &options->installFrom, err);
     } else {
       end = RefuseArgument(Facts(), a, err);
     }

@@ -1,12 +1,12 @@
 #include "datacheck/tran_file_check.h"
 
+#include "common/file_read_through.h"
 #include "common/progress_line.h"
 
 namespace vrd::check {
 
 namespace {
 constexpr const char* kFile = "TRANFILE.DAT";
-constexpr size_t kPiece = size_t(1) << 20;
 constexpr const char* kUsers =
     "none of the suite's four programs opens it; the programs outside the suite that keep it, and a repaired copy of "
     "the set, ";
@@ -24,28 +24,16 @@ void CheckTranFile(DataSet& set, Report& report) {
                 std::string(kUsers) + (missing ? "find no file (DATAINIT makes it empty)" : "meet the same failure")});
     return;
   }
-  uint64_t size = 0;
-  s = file->Size(&size);
-  uint64_t read = 0;
-  if (s.ok()) {
-    auto reader = file->ReadFrom(0);
-    for (;;) {
-      const uint8_t* data = nullptr;
-      size_t got = 0;
-      s = reader->Next(kPiece, &data, &got);
-      if (!s.ok() || got == 0) break;
-      read += got;
-      ProgressLine::Step(read, size);
-    }
-    if (s.ok()) s = reader->Finish();
-  }
-  report.CountBytes(kFile, int64_t(read));
-  if (!s.ok())
-    report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + s.message(),
+  const ReadThrough through =
+      ReadFileThrough(*file, [](uint64_t read, uint64_t size) { ProgressLine::Step(read, size); });
+  report.CountBytes(kFile, int64_t(through.read));
+  if (!through.status.ok())
+    report.Add({kFile, 0, "", "file-unreadable", "the file cannot be read: " + through.status.message(),
                 std::string(kUsers) + "meet the same failure"});
-  else if (read < size)
+  else if (through.read < through.size)
     report.Add({kFile, 0, "length", "file-unreadable",
-                "the file is " + std::to_string(size) + " bytes long but " + std::to_string(read) + " could be read",
+                "the file is " + std::to_string(through.size) + " bytes long but " + std::to_string(through.read) +
+                    " could be read",
                 std::string(kUsers) + "get only what could be read"});
 }
 

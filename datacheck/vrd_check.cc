@@ -71,6 +71,15 @@ Status FinishReplacement(HostPaths& paths, DataSet& set) {
   return s.WithContext("the data files were left half replaced, and they cannot be finished here");
 }
 
+// The set checked and what was found written out, as a report or as JSON lines.
+Report CheckAndReport(DataSet& set, bool json, std::ostream& out) {
+  Report report;
+  CheckDataSet(set, report);
+  ProgressLine::End();
+  json ? report.WriteJson(out, set.folder()) : report.WriteText(out, set.folder());
+  return report;
+}
+
 // --install: the set in options.installFrom checked and reported, then put in place.
 int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<DataSet> incoming;
@@ -79,10 +88,7 @@ int Install(HostPaths& paths, DataSet& set, const CheckOptions& options, std::os
     err << "vrd-check: nothing was installed: " << s.message() << "\n";
     return kCannotCheck;
   }
-  Report report;
-  CheckDataSet(*incoming, report);
-  ProgressLine::End();
-  options.json ? report.WriteJson(out, incoming->folder()) : report.WriteText(out, incoming->folder());
+  const Report report = CheckAndReport(*incoming, options.json, out);
   out.flush();
   InstallResult result;
   s = InstallDataSet(paths, set, options.installFrom, Stamp(paths), &result);
@@ -142,10 +148,7 @@ int RunVrdCheck(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "vrd-check: " << s.message() << "\n";
     return kCannotCheck;
   }
-  Report report;
-  CheckDataSet(*set, report);
-  ProgressLine::End();
-  options.json ? report.WriteJson(out, set->folder()) : report.WriteText(out, set->folder());
+  const Report report = CheckAndReport(*set, options.json, out);
   const int status = report.problems() == 0 ? kClean : kProblems;
   if (options.repairInto.empty()) return out.flush() ? status : kCannotCheck;
 

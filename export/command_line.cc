@@ -1,6 +1,7 @@
 #include "export/command_line.h"
 
 #include "common/command_line.h"
+#include "common/option_value.h"
 
 namespace vrd::exporting {
 
@@ -40,24 +41,15 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Export
   if (std::optional<int> answered = AnswerToolHelp(Facts(), kOptions, args, out)) return answered;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto path = [&](std::string* into, const char* what) -> std::optional<int> {
-      if (i + 1 >= args.size() || args[i + 1].empty() || !into->empty()) {
-        err << "vrd-export: " << a << (into->empty() ? std::string(" needs ") + what : std::string(" is given twice"))
-            << "; see 'vrd-export --help'\n";
-        return 2;
-      }
-      *into = args[++i];
-      return std::nullopt;
-    };
     std::optional<int> end;
     if (a == "--force") {
       options->force = true;
     } else if (a == "--data") {
-      end = path(&options->dataFolder, "a folder");
+      end = TakeOptionValue(Facts(), args, &i, "a folder", &options->dataFolder, err);
     } else if (a == "--sqlite") {
-      end = path(&options->sqliteOut, "a file name");
+      end = TakeOptionValue(Facts(), args, &i, "a file name", &options->sqliteOut, err);
     } else if (a == "--csv") {
-      end = path(&options->csvOut, "a folder");
+      end = TakeOptionValue(Facts(), args, &i, "a folder", &options->csvOut, err);
     } else {
       end = RefuseArgument(Facts(), a, err);
     }

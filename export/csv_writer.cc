@@ -12,28 +12,29 @@ bool NeedsQuotes(const std::string& text) {
 
 }  // namespace
 
-std::string CsvField(const std::string& text) {
-  if (!NeedsQuotes(text)) return text;
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
+void AppendCsvField(const std::string& text, std::string* out) {
+  if (!NeedsQuotes(text)) {
+    *out += text;
+    return;
   }
-  return out + "\"";
+  *out += '"';
+  for (const char c : text) {
+    if (c == '"') *out += '"';
+    *out += c;
+  }
+  *out += '"';
+}
+
+std::string CsvField(const std::string& text) {
+  std::string out;
+  AppendCsvField(text, &out);
+  return out;
 }
 
 CsvWriter::~CsvWriter() = default;
 
-void CsvWriter::Field(const std::string& text) {
-  if (!NeedsQuotes(text)) {
-    line_ += text;
-    return;
-  }
-  line_ += CsvField(text);
-}
-
-Status CsvWriter::Emit() {
-  buffer_ += line_;
+Status CsvWriter::LineDone() {
+  buffer_ += "\r\n";
   return buffer_.size() < kBufferBytes ? Status::Ok() : Flush();
 }
 
@@ -51,28 +52,24 @@ Status CsvWriter::Begin(const TableShape& shape) {
   buffer_.clear();
   Status s = paths_.Open(path_, OpenMode::kCreateNew, &file_);
   if (!s.ok()) return s;
-  line_.clear();
   for (size_t i = 0; i < shape.columns.size(); ++i) {
-    if (i > 0) line_ += ',';
-    Field(shape.columns[i].name);
+    if (i > 0) buffer_ += ',';
+    AppendCsvField(shape.columns[i].name, &buffer_);
   }
-  line_ += "\r\n";
-  return Emit();
+  return LineDone();
 }
 
 Status CsvWriter::Put(const Row& row) {
-  line_.clear();
   for (size_t i = 0; i < row.size(); ++i) {
-    if (i > 0) line_ += ',';
+    if (i > 0) buffer_ += ',';
     const Value& v = row[i];
     if (v.kind == Value::Kind::kInteger) {
-      line_ += std::to_string(v.integer);
+      buffer_ += std::to_string(v.integer);
     } else if (v.kind == Value::Kind::kText) {
-      Field(v.text);
+      AppendCsvField(v.text, &buffer_);
     }
   }
-  line_ += "\r\n";
-  return Emit();
+  return LineDone();
 }
 
 Status CsvWriter::End() {

@@ -27,9 +27,8 @@ class CsvWriter final : public RowSink {
  private:
   static constexpr size_t kBufferBytes = 1 << 20;  // lines go to the file in pieces this large
 
-  void Field(const std::string& text);
-  // The line made goes into the buffer, and the buffer to the file once it is full.
-  Status Emit();
+  // Ends the line in the buffer, and sends the buffer to the file once it is full.
+  Status LineDone();
   Status Flush();
 
   HostPaths& paths_;
@@ -37,11 +36,11 @@ class CsvWriter final : public RowSink {
   std::string path_;
   std::unique_ptr<File> file_;
   uint64_t written_ = 0;
-  std::string buffer_;
-  std::string line_;
+  std::string buffer_;  // whole lines, and the one being made
 };
 
-// A field as a CSV file holds it.
+// A field as a CSV file holds it, and the same added to *out.
 std::string CsvField(const std::string& text);
+void AppendCsvField(const std::string& text, std::string* out);
 
 }  // namespace vrd::exporting

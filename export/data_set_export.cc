@@ -10,6 +10,7 @@
 #include "common/data_set_place.h"
 #include "common/date_text.h"
 #include "common/drug_record.h"
+#include "common/file_read_through.h"
 #include "common/label_items_left_off.h"
 #include "common/parameter_record.h"
 #include "common/patient_index_gaps.h"
@@ -127,6 +128,13 @@ class SetExport final {
     damage_.Add(file, n, field,
                 Num(link) + " lies outside " + into + " (" + Num(first) + " to " + Num(last) + "); kept as it stands");
   }
+  // A link of 0 leads nowhere; any other outside first to last is listed. True when listed.
+  bool LinkOutside(const std::string& file, int64_t n, const std::string& field, int64_t link,
+                   const std::string& into, int64_t first, int64_t last) {
+    if (link == 0 || (link >= first && link <= last)) return false;
+    OutOfRange(file, n, field, link, into, first, last);
+    return true;
+  }
 
   // A real that is no number (an infinity or a NaN) is exported as NULL, and listed.
   void Figures(const std::string& file, int64_t n, std::initializer_list<std::pair<const char*, float>> fields) {
@@ -165,24 +173,13 @@ class SetExport final {
                   s.code() == Status::Code::kNotFound ? "the file is missing" : "the file cannot be opened: " + s.message());
       return Status::Ok();
     }
-    uint64_t size = 0, read = 0;
-    s = file->Size(&size);
-    if (s.ok()) {
-      auto reader = file->ReadFrom(0);
-      for (;;) {
-        const uint8_t* data = nullptr;
-        size_t got = 0;
-        s = reader->Next(size_t(1) << 20, &data, &got);
-        if (!s.ok() || got == 0) break;
-        read += got;
-      }
-      if (s.ok()) s = reader->Finish();
-    }
-    if (!s.ok())
-      damage_.Add(kFile, 0, "", "the file cannot be read: " + s.message());
-    else if (read < size)
+    const ReadThrough through = ReadFileThrough(*file);
+    if (!through.status.ok())
+      damage_.Add(kFile, 0, "", "the file cannot be read: " + through.status.message());
+    else if (through.read < through.size)
       damage_.Add(kFile, 0, "length",
-                  "the file is " + Num(int64_t(size)) + " bytes long but " + Num(int64_t(read)) + " could be read");
+                  "the file is " + Num(int64_t(through.size)) + " bytes long but " + Num(int64_t(through.read)) +
+                      " could be read");
     return Status::Ok();
   }
 
@@ -250,8 +247,7 @@ class SetExport final {
       if (std::optional<UnwrittenText> t = FindUnwrittenText(raw.data(), record_text::kDrug))
         drugText_.emplace_back(n, std::move(*t));
       Figures(drugs_.name, n, {{"UnitCost", d.UnitCost}, {"MarkUp", d.MarkUp}});
-      if (d.NextDrug != 0 && (d.NextDrug < kFirstDrugRecord || d.NextDrug > highestDrug_))
-        OutOfRange(drugs_.name, n, "NextDrug", d.NextDrug, "the drug records", kFirstDrugRecord, highestDrug_);
+      LinkOutside(drugs_.name, n, "NextDrug", d.NextDrug, "the drug records", kFirstDrugRecord, highestDrug_);
       b.Int(n).Int(d.NextDrug).Stored(d.DrugName);
       const std::optional<int64_t> ndc = WholeNumberOf(d.Ndc);
       if (!ndc) damage_.Add(drugs_.name, n, "Ndc", "holds no whole number (" + DecimalText(d.Ndc).value_or("not a number") + ")");
@@ -279,8 +275,7 @@ class SetExport final {
       for (int slot = 1; slot <= 29; ++slot) {
         const int16_t head = GetField(raw.data(), IndexSlotField(slot));
         heads.push_back(head);
-        if (head != 0 && (head < kFirstDrugRecord || head > highestDrug_))
-          OutOfRange(drugs_.name, n, "slot " + Num(slot), head, "the drug records", kFirstDrugRecord, highestDrug_);
+        LinkOutside(drugs_.name, n, "slot " + Num(slot), head, "the drug records", kFirstDrugRecord, highestDrug_);
         b.Int((n - kFirstIndexRecord) * 29 + slot).Int(n).Text(std::string(1, char('A' + n - kFirstIndexRecord)));
         b.Int(slot).Int(head).Link(head, kFirstDrugRecord, highestDrug_);
         s = sink_.Put(b.Done());
@@ -343,9 +338,8 @@ class SetExport final {
       }
       const int16_t r = DecodePatientIndexRecord(raw).PatientRecordNumber;
       entries.push_back(r);
-      if (r != 0 && (r < 1 || r > patients_)) {
-        OutOfRange(f.name, k, "PatientRecordNumber", r, "PATIENTS.DAT", 1, patients_);
-      } else if (r != 0 && patientNumbers_[size_t(r)] != k) {
+      if (!LinkOutside(f.name, k, "PatientRecordNumber", r, "PATIENTS.DAT", 1, patients_) && r != 0 &&
+          patientNumbers_[size_t(r)] != k) {
         damage_.Add(f.name, k, "PatientRecordNumber",
                     "PATIENTS.DAT record " + Num(r) + " carries patient number " + Num(patientNumbers_[size_t(r)]) +
                         ", not " + Num(k));
@@ -429,8 +423,7 @@ class SetExport final {
       sigNext_[size_t(n)] = r.NextExtension;
       if (std::optional<UnwrittenText> t = FindUnwrittenText(raw.data(), record_text::kSigExt))
         sigExtText_.emplace_back(n, std::move(*t));
-      if (r.NextExtension != 0 && (r.NextExtension < 1 || r.NextExtension > sigExt_.records))
-        OutOfRange(sigExt_.name, n, "NextExtension", r.NextExtension, "SIGEXT.DAT", 1, sigExt_.records);
+      LinkOutside(sigExt_.name, n, "NextExtension", r.NextExtension, "SIGEXT.DAT", 1, sigExt_.records);
       s = sink_.Put(b.Int(n).Int(r.NextExtension).Stored(r.SigText).Done());
       if (!s.ok()) return s;
     }
@@ -512,8 +505,8 @@ class SetExport final {
     for (int64_t n = 1; f.file && n <= std::min<int64_t>(f.records, kRxBucketCount); ++n) {
       if (!Read(f, n, &raw)) continue;
       const int32_t head = DecodeRxIndexRecord(raw).FirstInChain;
-      if (head != 0 && (head < 2 || head > pres_.records) && pres_.file)
-        OutOfRange(f.name, n, "FirstInChain", head, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
+      if (pres_.file)
+        LinkOutside(f.name, n, "FirstInChain", head, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
       s = sink_.Put(b.Int(n).Int(head).Link(head, 2, pres_.records).Done());
       if (!s.ok()) return s;
     }
@@ -606,8 +599,7 @@ class SetExport final {
       if (rx.SigExtension >= 1 && rx.SigExtension <= sigExt_.records && sigExt_.file)
         sigReferenced_[size_t(rx.SigExtension)] = true;
     }
-    if (rx.NextInChain != 0 && (rx.NextInChain < 2 || rx.NextInChain > pres_.records))
-      OutOfRange(file, n, "NextInChain", rx.NextInChain, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
+    LinkOutside(file, n, "NextInChain", rx.NextInChain, "the prescriptions of PRESFILE.DAT", 2, pres_.records);
     // A link into a file that is missing is not listed record by record: the file is listed.
     if (!patientInRange && patientIndexOpen_) OutOfRange(file, n, "PatientNumber", rx.PatientNumber, "PATINDEX.DAT", 1, patientIndexRecords_);
     const int16_t patientRecord = patientInRange ? patientIndex_[size_t(rx.PatientNumber)] : 0;
@@ -615,8 +607,7 @@ class SetExport final {
       OutOfRange(file, n, "DrugNumber", rx.DrugNumber, "the drug records of DRUGS.DAT", kFirstDrugRecord, highestDrug_);
     const bool doctorInRange = rx.DoctorNumber >= 1 && rx.DoctorNumber <= doctorRecords_;
     if (!doctorInRange && doctorsOpen_) OutOfRange(file, n, "DoctorNumber", rx.DoctorNumber, "DOCTORS.DAT", 1, doctorRecords_);
-    if (rx.SigExtension != 0 && (rx.SigExtension < 1 || rx.SigExtension > sigExt_.records) && sigExt_.file)
-      OutOfRange(file, n, "SigExtension", rx.SigExtension, "SIGEXT.DAT", 1, sigExt_.records);
+    if (sigExt_.file) LinkOutside(file, n, "SigExtension", rx.SigExtension, "SIGEXT.DAT", 1, sigExt_.records);
     // Without a continuation the directions are the prescription's own, trimmed, as
     // FullDirections gives them; it is asked only where there is a chain to follow.
     Directions directions;

@@ -1,9 +1,14 @@
 #include "tests/datacheck/check_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "common/bytes.h"
 #include "common/drug_record.h"
 #include "datacheck/data_check.h"
 #include "datacheck/data_set.h"
+#include "datacheck/vrd_check.h"
 #include "host/scripted_host.h"
 #include "tools/dataset/sample_data_set.h"
 
@@ -22,6 +27,18 @@ const DataFiles& SampleFiles() {
     return files;
   }();
   return files;
+}
+
+void WriteFiles(const std::string& folder, const DataFiles& files) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, bytes] : files) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+}
+
+int RunCheck(const std::vector<std::string>& args, std::string* said) {
+  std::ostringstream o, e;
+  const int status = check::RunVrdCheck(args, o, e);
+  if (said) *said = o.str() + e.str();
+  return status;
 }
 
 check::Report CheckFiles(const DataFiles& files) {

@@ -18,6 +18,12 @@ using dataset::DataFiles;
 // copied per test.
 const DataFiles& SampleFiles();
 
+// The files written into a host folder, made with the folders above it where they are missing.
+void WriteFiles(const std::string& folder, const DataFiles& files);
+
+// vrd-check run in-process with args: its status, and what it said on both outputs in *said.
+int RunCheck(const std::vector<std::string>& args, std::string* said = nullptr);
+
 // Checks the files as a data folder of their own (SETTINGS.DAT among them is checked too).
 check::Report CheckFiles(const DataFiles& files);
 

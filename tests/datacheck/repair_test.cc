@@ -39,11 +39,6 @@ class TempFolder final {
   std::string path_;
 };
 
-void WriteFiles(const std::string& folder, const DataFiles& files) {
-  fs::create_directories(folder);
-  for (const auto& [name, bytes] : files) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-}
-
 DataFiles ReadFiles(const std::string& folder) {
   DataFiles files;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -51,13 +46,6 @@ DataFiles ReadFiles(const std::string& folder) {
     files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
   return files;
-}
-
-int RunCheck(const std::vector<std::string>& args, std::string* out = nullptr) {
-  std::ostringstream o, e;
-  const int status = check::RunVrdCheck(args, o, e);
-  if (out) *out = o.str() + e.str();
-  return status;
 }
 
 std::vector<Where> CheckFolder(const std::string& folder) {

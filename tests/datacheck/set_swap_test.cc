@@ -24,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFiles(const std::string& folder, const DataFiles& files) {
-  fs::create_directories(folder);
-  for (const auto& [name, bytes] : files) std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-}
-
 // The files of the folder, without what an interrupted replacement may leave beside the set
 // (its NAME.new files and REPLACE.LST.part are leftovers that change no file of the set).
 DataFiles SetIn(const std::string& folder) {
@@ -58,13 +53,6 @@ DataFiles EmptySet() {
   DataFiles files;
   for (const DataFileImage& f : EmptyDataSet()) files[f.name] = f.bytes;
   return files;
-}
-
-int RunCheck(const std::vector<std::string>& args, std::string* said = nullptr) {
-  std::ostringstream o, e;
-  const int status = check::RunVrdCheck(args, o, e);
-  if (said) *said = o.str() + e.str();
-  return status;
 }
 
 // Where a run cut off left the folder, once vrd-check has started on it (finishing what was
